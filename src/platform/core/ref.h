@@ -1,0 +1,114 @@
+// Weak handles to scene objects and components.
+//
+// Every reference a component holds to another object or component is a
+// Ref<T>. It reads as empty once its target has been destroyed (at the end of
+// the frame the destroy was asked in), so nothing dangles. When a template is
+// instantiated, every Ref copied into the new hierarchy that points inside the
+// template is redirected to the matching copy; this happens without help from
+// the component author, because copying a Ref during instantiation records its
+// address for the remapping pass (see CloneContext in world.cpp).
+//
+// Rule for component authors: components are cloned by their copy
+// constructor; keep it member-wise (the default), and hold references only in
+// Ref<T> members, containers of them, or Events.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class Component;
+
+namespace detail {
+
+/// Old target address (most-derived) -> new target, filled while instantiating.
+struct RemapEntry {
+    std::shared_ptr<void> owner;  ///< keeps the control block of the new target
+    void* raw = nullptr;          ///< most-derived address of the new target
+};
+using RemapTable = std::unordered_map<const void*, RemapEntry>;
+
+using RemapFn = void (*)(void* ref, const RemapTable& table);
+
+/// Called by every Ref copy; records the copy when an instantiation is running.
+void noteRefCopy(void* ref, RemapFn fn);
+
+std::weak_ptr<void> weakOf(const SceneObject* o);
+std::weak_ptr<void> weakOf(const Component* c);
+
+}  // namespace detail
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    /// From a live object or component (T must be complete here).
+    Ref(T* p) { reset(p); }
+
+    Ref(const Ref& o) : handle_(o.handle_), raw_(o.raw_) { detail::noteRefCopy(this, &Ref::remapThunk); }
+    Ref(Ref&& o) noexcept : handle_(std::move(o.handle_)), raw_(o.raw_) { o.raw_ = nullptr; }
+    Ref& operator=(const Ref& o) {
+        handle_ = o.handle_;
+        raw_ = o.raw_;
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        handle_ = std::move(o.handle_);
+        raw_ = o.raw_;
+        o.raw_ = nullptr;
+        return *this;
+    }
+    Ref& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        handle_.reset();
+        raw_ = nullptr;
+        return *this;
+    }
+
+    /// The target, or nullptr once it has been destroyed.
+    T* get() const { return (raw_ && !handle_.expired()) ? static_cast<T*>(raw_) : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator!=(const Ref& o) const { return get() != o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    bool operator!=(const T* p) const { return get() != p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator!=(std::nullptr_t) const { return get() != nullptr; }
+
+private:
+    void reset(T* p) {
+        if (!p) {
+            handle_.reset();
+            raw_ = nullptr;
+            return;
+        }
+        handle_ = detail::weakOf(p);
+        // Components and objects use single inheritance from a polymorphic
+        // root, so the T subobject sits at the most-derived address.
+        raw_ = const_cast<void*>(dynamic_cast<const void*>(p));
+    }
+    static void remapThunk(void* self, const detail::RemapTable& table) {
+        auto* r = static_cast<Ref*>(self);
+        if (!r->raw_) return;
+        auto it = table.find(r->raw_);
+        if (it == table.end()) return;
+        r->handle_ = it->second.owner;
+        r->raw_ = it->second.raw;
+    }
+
+    std::weak_ptr<void> handle_;
+    void* raw_ = nullptr;
+};
+
+}  // namespace engine
