@@ -1,0 +1,21 @@
+// An engine model of the catalog.
+#pragma once
+
+#include <string>
+
+#include "platform/core/behaviour.h"
+
+/// Engine specification on an engine template; every field is authored.
+class ConfMotor : public engine::BehaviourOf<ConfMotor> {
+public:
+    std::string Marca;  ///< brand and model name
+    int Potencia = 0;   ///< horsepower ("hp"), > 0
+    int PesoBruto = 0;  ///< kg
+    int Rotação = 0;    ///< revolutions per minute, shown in the shop only
+    std::string Ronco;  ///< engine sound clip to synthesize: "popa" (outboard whine) or "diesel" (drone)
+
+    /// Engine code: Marca + "-" + Potencia ("Jaraqui 90-90").
+    std::string Código() const;
+    /// Price in coins: trunc(Potencia x 0.7 - 30) x 1000; the one engine price of the game.
+    int PegarValorPreço() const;
+};
