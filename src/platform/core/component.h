@@ -36,6 +36,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class World;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
 };

@@ -96,7 +96,10 @@ private:
         handle_ = detail::weakOf(p);
         // Components and objects use single inheritance from a polymorphic
         // root, so the T subobject sits at the most-derived address.
-        raw_ = const_cast<void*>(dynamic_cast<const void*>(p));
+        if constexpr (std::is_polymorphic_v<T>)
+            raw_ = const_cast<void*>(dynamic_cast<const void*>(p));
+        else
+            raw_ = const_cast<void*>(static_cast<const void*>(p));
     }
     static void remapThunk(void* self, const detail::RemapTable& table) {
         auto* r = static_cast<Ref*>(self);

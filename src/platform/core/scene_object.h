@@ -164,7 +164,6 @@ private:
     }
     void attach(std::shared_ptr<Component> c);
     void setZoneRecursive(Zone z);
-    void notifyActiveChanged(bool wasActiveInHierarchy);
 
     World* world_;
     std::string name_;
@@ -176,7 +175,6 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    std::vector<Component*> componentsToRemove_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();

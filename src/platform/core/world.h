@@ -150,6 +150,7 @@ private:
         double interval;  ///< <= 0: once
         std::function<void()> fn;
         std::uint64_t order;
+        bool alive = true;  ///< false once cancelled or done
     };
 
     std::vector<std::shared_ptr<SceneObject>>& rootsMut(Zone zone);
@@ -164,7 +165,9 @@ private:
     void runDestruction();
     void runSceneChange();
     void destroyNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
     void collectDoomed(SceneObject& o, std::vector<SceneObject*>& out);
+    void clearZone(std::vector<std::shared_ptr<SceneObject>>& roots);
 
     WorldConfig config_;
     Time time_;
@@ -174,7 +177,8 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::vector<Ref<SceneObject>> toDestroy_;
-    std::vector<ScheduledCall> scheduled_;
+    std::vector<Ref<Component>> componentsToDestroy_;
+    std::vector<std::shared_ptr<ScheduledCall>> scheduled_;
     std::uint64_t scheduleOrder_ = 0;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
