@@ -1,0 +1,54 @@
+// A sound player attached to a scene object.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/behaviour.h"
+
+namespace engine {
+
+/// Plays one clip; the front end mirrors it to the sound device each frame.
+/// The source keeps its own play position in unscaled time, so a non-looping
+/// clip ends by itself at length / pitch whether or not a device exists.
+/// A source that is disabled, or whose object is inactive, is silent.
+class AudioSource : public BehaviourOf<AudioSource> {
+public:
+    AudioClipPtr clip;        ///< what plays; none: play() does nothing
+    float volume = 1.0f;      ///< gain, 0..1
+    float pitch = 1.0f;       ///< playback speed factor, > 0 (0 holds the position)
+    bool loop = false;        ///< restart at the end instead of stopping
+    bool playOnAwake = false; ///< start playing at the object's creation hook
+
+    AudioSource() = default;
+    AudioSource(const AudioSource& o);
+
+    /// Starts the clip from its beginning (again, if already playing).
+    void play();
+    /// Stops and rewinds.
+    void stop();
+    /// Playing, enabled and on an active object.
+    bool isPlaying() const;
+    /// Play position in seconds of the clip (0..clip length).
+    double playbackTime() const { return position_; }
+    /// Counts play() calls; lets a mirror tell a restart from a continuing play.
+    std::uint64_t playCount() const { return playCount_; }
+    /// Volume clamped to 0..1.
+    float effectiveVolume() const;
+
+    void start() override;
+    void update() override;
+
+    /// Advances the play position by `seconds` of unscaled time (the frame hook does this).
+    void advance(double seconds);
+
+protected:
+    void onEnabledChanged() override;
+
+private:
+    bool playing_ = false;
+    double position_ = 0;  ///< seconds into the clip
+    std::uint64_t playCount_ = 0;
+};
+
+}  // namespace engine
