@@ -1,6 +1,9 @@
 // The record serializer: a self-describing binary form carrying the class
 // name and, for every field, its name, type and value.
-// (Contract; the storage work implements it.)
+//
+// File layout: 4 magic bytes "TCVR", the format version (2 bytes, little
+// endian), a CBOR map {"class": name, "fields": [[name, type tag, value], ...]},
+// and a CRC32 (4 bytes, little endian) of everything before it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 
 namespace engine {
 
+/// Field types, in the order of the SerialValue alternatives.
 enum class SerialType { Int, Float, Bool, Text, IntList, FloatList, BoolList, TextList };
 
 /// A field value. Text may be absent (null); so may each text of a text list.
@@ -18,6 +22,7 @@ using SerialValue = std::variant<std::int32_t, float, bool, std::optional<std::s
                                  std::vector<std::int32_t>, std::vector<float>, std::vector<bool>,
                                  std::vector<std::optional<std::string>>>;
 
+/// One named field of a record.
 struct SerialField {
     std::string name;
     SerialValue value;
@@ -28,7 +33,7 @@ struct SerialField {
 struct SerialRecord {
     std::string className;
     std::vector<SerialField> fields;
-    /// The field with this name, or nullptr.
+    /// The first field with this name, or nullptr.
     const SerialField* find(const std::string& name) const;
 };
 
@@ -40,6 +45,7 @@ enum class SerialError {
     WrongClass,  ///< a valid record of another class
 };
 
+/// The outcome of a read: a record, or an error with a plain message.
 struct SerialReadResult {
     SerialError error = SerialError::None;
     std::string message;  ///< plain explanation when error != None
@@ -47,7 +53,15 @@ struct SerialReadResult {
     bool ok() const { return error == SerialError::None; }
 };
 
+/// Format version written by this build; files of a newer version are refused.
+constexpr std::uint16_t kSerialFormatVersion = 1;
+
+/// The type tag stored in files for this type ("int", "float", ..., "text[]").
+const char* serialTypeName(SerialType type);
+
+/// Encodes a record into the file layout above.
 std::vector<std::uint8_t> encodeRecord(const SerialRecord& record);
+/// Decodes bytes made by encodeRecord; anything else is Corrupt. Never throws.
 SerialReadResult decodeRecord(const std::vector<std::uint8_t>& bytes);
 
 /// Writes the record to `path` atomically (temporary file, flush, rename).
