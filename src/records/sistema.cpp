@@ -10,11 +10,11 @@
 
 namespace {
 
-const DescricaoArquivo kArquivoDados{Sistema::ArquivoDados, "o seu progresso salvo",
+const DescricaoArquivo kArquivoDados{Sistema::ArquivoDados, "o seu progresso",
                                      "o jogo recomeçou do início"};
 const DescricaoArquivo kArquivoConfiguracoes{Sistema::ArquivoConfiguracoes, "as suas configurações",
                                              "as configurações voltaram ao padrão"};
-const DescricaoArquivo kArquivoViagem{Sistema::ArquivoViagem, "a sua viagem salva",
+const DescricaoArquivo kArquivoViagem{Sistema::ArquivoViagem, "a sua viagem",
                                       "a viagem em andamento foi descartada"};
 
 }  // namespace
