@@ -1,0 +1,649 @@
+#include "platform/physics/physics_system.h"
+
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collision_pose.h"
+#include "platform/physics/height_field_shape.h"
+#include "platform/physics/mesh_shape.h"
+#include "platform/physics/volume.h"
+
+namespace engine {
+
+namespace {
+
+// Collision groups. Only pairs that can make a trigger contact reach the
+// narrow phase: a solid volume of a body never meets another solid volume, and
+// two volumes without a body never meet at all. Static shapes stay out of the
+// pair cache; push-out queries them directly.
+constexpr int kBodySolid = 1 << 6;
+constexpr int kBodyTrigger = 1 << 7;
+constexpr int kFreeSolid = 1 << 8;
+constexpr int kFreeTrigger = 1 << 9;
+constexpr int kStatic = 1 << 10;
+constexpr int kQuery = 1 << 11;
+constexpr int kAllVolumes = kBodySolid | kBodyTrigger | kFreeSolid | kFreeTrigger;
+
+int maskOf(int group) {
+    switch (group) {
+        case kBodySolid: return kBodyTrigger | kFreeTrigger | kQuery;
+        case kBodyTrigger: return kAllVolumes | kQuery;
+        case kFreeSolid: return kBodyTrigger | kQuery;
+        case kFreeTrigger: return kBodySolid | kBodyTrigger | kQuery;
+        default: return kBodySolid | kQuery;  // static
+    }
+}
+
+// Deeper than this a solid volume is pushed out; shallower contacts are left
+// alone so a hull resting on the bank does not creep.
+constexpr float kPushOutSlop = 1e-4f;  // world units
+// Push-out passes per body and step; each removes the deepest penetration.
+constexpr int kPushOutPasses = 4;
+
+btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 fromBt(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+
+btTransform toBtTransform(const CollisionPose& p, const Vec3& origin) {
+    btMatrix3x3 basis(p.axisX.x, p.axisY.x, p.axisZ.x,  //
+                      p.axisX.y, p.axisY.y, p.axisZ.y,  //
+                      p.axisX.z, p.axisY.z, p.axisZ.z);
+    return btTransform(basis, toBt(origin));
+}
+
+bool sameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] &&
+           a.getBasis()[1] == b.getBasis()[1] && a.getBasis()[2] == b.getBasis()[2];
+}
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A box whose collision margin never exceeds its half extents (Bullet's default
+// margin would turn a thin box inside out).
+std::unique_ptr<btBoxShape> makeBox(const Vec3& half) {
+    auto box = std::make_unique<btBoxShape>(toBt(half));
+    float smallest = std::min({half.x, half.y, half.z});
+    box->setMargin(std::min(0.04f, smallest * 0.5f));
+    return box;
+}
+
+enum class ProxyKind { Volume, Static };
+
+// One Bullet object mirroring one volume or static shape.
+struct Proxy {
+    explicit Proxy(ProxyKind k) : kind(k) {}
+    virtual ~Proxy() = default;
+    ProxyKind kind;
+    std::uint64_t serial = 0;    // order of first sight: contacts and results are sorted by it
+    std::uint64_t seen = 0;      // sync pass that last found the component live
+    const void* bodyKey = nullptr;  // volumes of one body never meet each other
+    int group = 0;
+    bool inWorld = false;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+};
+
+struct VolumeProxy : Proxy {
+    VolumeProxy() : Proxy(ProxyKind::Volume) {}
+    Ref<Volume> ref;
+    Volume* raw = nullptr;
+    bool trigger = false;
+    Body* body = nullptr;
+    SceneObject* bodyObject = nullptr;
+    bool sphere = false;
+    Vec3 extent;  // half extents (box) or radius in x (sphere), world units
+};
+
+struct StaticProxy : Proxy {
+    StaticProxy() : Proxy(ProxyKind::Static) {}
+    ~StaticProxy() override { shape.reset(); }  // a mesh shape refers to `mesh`
+    Ref<StaticShape> ref;
+    StaticShape* raw = nullptr;
+    std::shared_ptr<const void> data;  // keeps the heights or triangles Bullet reads
+    Vec3 scale;
+    Vec3 localOffset;  // height field: from the object's origin to the centre Bullet expects
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+};
+
+Proxy* proxyOf(const btCollisionObject* o) { return static_cast<Proxy*>(o->getUserPointer()); }
+
+// Rejects pairs of static shapes, and pairs of volumes of the same body.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        Proxy* a = proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        Proxy* b = proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b || a->kind != ProxyKind::Volume || b->kind != ProxyKind::Volume) return false;
+        return !(a->bodyKey && a->bodyKey == b->bodyKey);
+    }
+};
+
+// Collects what a query object touches or penetrates (distance <= 0).
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    TouchCallback(const btCollisionObject* self, int mask) : self_(self) {
+        m_collisionFilterGroup = kQuery;
+        m_collisionFilterMask = mask;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            w0->getCollisionObject() == self_ ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (Proxy* p = proxyOf(other)) touched.push_back(p);
+        return 0;
+    }
+    const btCollisionObject* self_;
+    std::vector<Proxy*> touched;
+};
+
+// Finds the deepest penetration of one solid volume into the static shapes.
+struct DeepestCallback : btCollisionWorld::ContactResultCallback {
+    explicit DeepestCallback(const btCollisionObject* self) : self_(self) {
+        m_collisionFilterGroup = kQuery;
+        m_collisionFilterMask = kStatic;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        float depth = -float(cp.getDistance());
+        if (depth <= deepest) return 0;
+        // The normal lies on the second object and points toward the first.
+        btVector3 n = cp.m_normalWorldOnB;
+        if (w0->getCollisionObject() != self_) n = -n;
+        if (!std::isfinite(float(n.length2())) || n.length2() < 1e-12) return 0;
+        deepest = depth;
+        direction = fromBt(n.normalized());
+        return 0;
+    }
+    const btCollisionObject* self_;
+    float deepest = 0;
+    Vec3 direction;
+};
+
+}  // namespace
+
+struct PhysicsSystem::Impl {
+    // An ongoing trigger contact between two volumes.
+    struct Contact {
+        Ref<Volume> a, b;
+        std::vector<Ref<SceneObject>> toldA, toldB;  // objects hearing about b / about a
+        std::uint64_t seen = 0;
+    };
+    // A body found by the last sync; its subtree's volumes are visited[begin, end).
+    struct BodyEntry {
+        Body* body;
+        SceneObject* object;
+        std::size_t begin, end;
+    };
+    using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    explicit Impl(World& w) : world(w), dispatcher(&config), cworld(&dispatcher, &broadphase, &config) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        cworld.setForceUpdateAllAabbs(false);
+    }
+    ~Impl() {
+        // Bullet's world reads its objects when it is destroyed: take them out first.
+        for (auto& [key, p] : proxies)
+            if (p->inWorld) cworld.removeCollisionObject(&p->object);
+    }
+
+    World& world;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    PairFilter filter;
+    btCollisionWorld cworld;
+
+    std::unordered_map<const Component*, std::unique_ptr<Proxy>> proxies;
+    std::uint64_t nextSerial = 1;
+    std::uint64_t syncPass = 0;
+    std::uint64_t stepPass = 0;
+    std::vector<VolumeProxy*> visited;  // live volumes in hierarchy order
+    std::vector<BodyEntry> bodies;
+    std::map<ContactKey, Contact> contacts;
+
+    // --- mirroring the scene -------------------------------------------
+    void sync() {
+        ++syncPass;
+        visited.clear();
+        bodies.clear();
+        Mat4 identity;
+        for (Zone z : {Zone::Persistent, Zone::Scene})
+            for (auto& root : world.roots(z)) walk(*root, nullptr, nullptr, identity);
+        for (auto it = proxies.begin(); it != proxies.end();) {
+            if (it->second->seen != syncPass) {
+                removeFromWorld(*it->second);
+                it = proxies.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void walk(SceneObject& o, Body* body, SceneObject* bodyObject, const Mat4& parent) {
+        if (!o.activeSelf()) return;
+        Mat4 m = parent * o.localMatrix();
+        std::size_t entry = SIZE_MAX;
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<Body*>(c.get()); b && b->enabled()) {
+                body = b;
+                bodyObject = &o;
+                entry = bodies.size();
+                bodies.push_back({b, &o, visited.size(), 0});
+                break;
+            }
+        bool haveShape = false;
+        CollisionPose pose;
+        for (auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            if (auto* v = dynamic_cast<Volume*>(c.get())) {
+                if (!haveShape) pose = collisionPose(m), haveShape = true;
+                syncVolume(*v, m, pose, body, bodyObject);
+            } else if (auto* s = dynamic_cast<StaticShape*>(c.get()); s && s->hasData()) {
+                if (!haveShape) pose = collisionPose(m), haveShape = true;
+                syncStatic(*s, m, pose);
+            }
+        }
+        for (auto& child : o.children()) walk(*child, body, bodyObject, m);
+        if (entry != SIZE_MAX) bodies[entry].end = visited.size();
+    }
+
+    template <class P, class C>
+    P* proxyFor(C& component) {
+        auto& slot = proxies[&component];
+        if (slot) {
+            auto* p = dynamic_cast<P*>(slot.get());
+            // The same address may belong to a new component after the old one was freed.
+            if (p && p->ref.get() == &component) return p;
+            removeFromWorld(*slot);
+        }
+        auto fresh = std::make_unique<P>();
+        fresh->ref = &component;
+        fresh->raw = &component;
+        fresh->serial = nextSerial++;
+        fresh->object.setUserPointer(fresh.get());
+        fresh->object.setActivationState(DISABLE_DEACTIVATION);
+        P* raw = fresh.get();
+        slot = std::move(fresh);
+        return raw;
+    }
+
+    void syncVolume(Volume& v, const Mat4& m, const CollisionPose& pose, Body* body, SceneObject* bodyObject) {
+        auto* p = proxyFor<VolumeProxy>(v);
+        p->seen = syncPass;
+        visited.push_back(p);
+
+        bool sphere = false;
+        Vec3 extent;
+        if (auto* s = dynamic_cast<SphereVolume*>(&v)) {
+            sphere = true;
+            float r = std::fabs(s->radius()) * std::max({pose.scale.x, pose.scale.y, pose.scale.z});
+            extent = {std::max(r, kMinimumExtent), 0, 0};
+        } else if (auto* b = dynamic_cast<BoxVolume*>(&v)) {
+            Vec3 s = b->size();
+            extent = {std::max(std::fabs(s.x) * pose.scale.x * 0.5f, kMinimumExtent),
+                      std::max(std::fabs(s.y) * pose.scale.y * 0.5f, kMinimumExtent),
+                      std::max(std::fabs(s.z) * pose.scale.z * 0.5f, kMinimumExtent)};
+        } else {
+            extent = {kMinimumExtent, 0, 0};  // a volume kind this system does not know: a point
+            sphere = true;
+        }
+        if (!finite(extent)) extent = {kMinimumExtent, kMinimumExtent, kMinimumExtent};
+
+        bool reshaped = false;
+        if (!p->shape || p->sphere != sphere || p->extent != extent) {
+            if (sphere)
+                p->shape = std::make_unique<btSphereShape>(extent.x);
+            else
+                p->shape = makeBox(extent);
+            p->sphere = sphere;
+            p->extent = extent;
+            p->object.setCollisionShape(p->shape.get());
+            reshaped = true;
+        }
+
+        int group = body ? (v.isTrigger() ? kBodyTrigger : kBodySolid) : (v.isTrigger() ? kFreeTrigger : kFreeSolid);
+        p->trigger = v.isTrigger();
+        p->body = body;
+        p->bodyObject = bodyObject;
+        Vec3 center = m.transformPoint(v.center());
+        if (!finite(center)) center = {};
+        btTransform t = toBtTransform(pose, center);
+        place(*p, t, group, body, reshaped);
+    }
+
+    void syncStatic(StaticShape& s, const Mat4& m, const CollisionPose& pose) {
+        auto* p = proxyFor<StaticProxy>(s);
+        p->seen = syncPass;
+        bool reshaped = false;
+        if (auto* hf = dynamic_cast<HeightFieldShape*>(&s)) {
+            const auto& grid = hf->grid();
+            if (!p->shape || p->data != grid || p->scale != pose.scale) {
+                auto shape = std::make_unique<btHeightfieldTerrainShape>(
+                    grid->columns, grid->rows, grid->heights.data(), grid->minHeight, grid->maxHeight, 1,
+                    /*flipQuadEdges=*/true);
+                shape->setLocalScaling(btVector3(grid->cellSize * pose.scale.x, pose.scale.y,
+                                                 grid->cellSize * pose.scale.z));
+                p->shape = std::move(shape);
+                p->data = grid;
+                p->scale = pose.scale;
+                reshaped = true;
+            }
+            // Bullet centres a height field on its bounding box.
+            p->localOffset = hf->origin() + Vec3{(grid->columns - 1) * 0.5f * grid->cellSize,
+                                                 (grid->minHeight + grid->maxHeight) * 0.5f,
+                                                 (grid->rows - 1) * 0.5f * grid->cellSize};
+        } else if (auto* ms = dynamic_cast<MeshShape*>(&s)) {
+            const auto& tris = ms->triangles();
+            if (!p->shape || p->data != tris || p->scale != pose.scale) {
+                btIndexedMesh part;
+                part.m_numTriangles = int(tris->indices.size() / 3);
+                part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(tris->indices.data());
+                part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+                part.m_numVertices = int(tris->vertices.size());
+                part.m_vertexBase = reinterpret_cast<const unsigned char*>(tris->vertices.data());
+                part.m_vertexStride = sizeof(Vec3);
+                part.m_indexType = PHY_INTEGER;
+                part.m_vertexType = PHY_FLOAT;
+                // The shape refers to the array: drop the old shape before its array.
+                p->object.setCollisionShape(nullptr);
+                p->shape.reset();
+                p->mesh = std::make_unique<btTriangleIndexVertexArray>();
+                p->mesh->addIndexedMesh(part, PHY_INTEGER);
+                auto shape = std::make_unique<btBvhTriangleMeshShape>(p->mesh.get(), true);
+                shape->setLocalScaling(toBt(pose.scale));
+                p->shape = std::move(shape);
+                p->data = tris;
+                p->scale = pose.scale;
+                reshaped = true;
+            }
+            p->localOffset = {};
+        } else {
+            p->seen = 0;  // unknown static kind: leave it out
+            return;
+        }
+        if (reshaped) p->object.setCollisionShape(p->shape.get());
+        // The offset is in the object's unscaled frame scaled by the object: go through the matrix.
+        Vec3 origin = m.transformPoint(p->localOffset);
+        if (!finite(origin)) origin = {};
+        p->object.setCollisionFlags(p->object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        place(*p, toBtTransform(pose, origin), kStatic, nullptr, reshaped);
+    }
+
+    void place(Proxy& p, const btTransform& t, int group, const void* bodyKey, bool reshaped) {
+        bool moved = !sameTransform(p.object.getWorldTransform(), t);
+        if (moved) p.object.setWorldTransform(t);
+        if (!p.inWorld || p.group != group || p.bodyKey != bodyKey) {
+            // Group and body decide which pairs exist; re-adding rebuilds them.
+            removeFromWorld(p);
+            p.group = group;
+            p.bodyKey = bodyKey;
+            cworld.addCollisionObject(&p.object, group, maskOf(group));
+            p.inWorld = true;
+            return;  // adding computes the bounds
+        }
+        if (reshaped)
+            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(p.object.getBroadphaseHandle(), &dispatcher);
+        if (moved || reshaped) cworld.updateSingleAabb(&p.object);
+    }
+
+    void removeFromWorld(Proxy& p) {
+        if (!p.inWorld) return;
+        cworld.removeCollisionObject(&p.object);
+        p.inWorld = false;
+    }
+
+    void forget(const Component& c) {
+        auto it = proxies.find(&c);
+        if (it == proxies.end()) return;
+        removeFromWorld(*it->second);
+        proxies.erase(it);
+    }
+
+    // --- push-out ---------------------------------------------------------
+    void pushOut() {
+        for (const BodyEntry& e : bodies) {
+            for (int pass = 0; pass < kPushOutPasses; ++pass) {
+                float deepest = kPushOutSlop;
+                Vec3 direction;
+                for (std::size_t i = e.begin; i < e.end; ++i) {
+                    VolumeProxy* p = visited[i];
+                    if (p->trigger || p->body != e.body) continue;
+                    DeepestCallback cb(&p->object);
+                    cworld.contactTest(&p->object, cb);
+                    if (cb.deepest > deepest) {
+                        deepest = cb.deepest;
+                        direction = cb.direction;
+                    }
+                }
+                if (deepest <= kPushOutSlop) break;
+                Vec3 delta = direction * deepest;
+                e.object->setPosition(e.object->position() + delta);
+                // Everything under the body moves by the same translation.
+                for (std::size_t i = e.begin; i < e.end; ++i) {
+                    btCollisionObject& o = visited[i]->object;
+                    o.getWorldTransform().getOrigin() += toBt(delta);
+                    cworld.updateSingleAabb(&o);
+                }
+            }
+        }
+    }
+
+    // --- trigger contacts ---------------------------------------------------
+    static void tell(std::vector<Ref<SceneObject>>& out, const VolumeProxy& p) {
+        out.clear();
+        out.emplace_back(&p.raw->object());
+        if (p.bodyObject && p.bodyObject != &p.raw->object()) out.emplace_back(p.bodyObject);
+    }
+
+    std::vector<ContactKey> overlappingPairs() {
+        // Fresh points each step: a manifold kept from the last step could
+        // hold a point that no longer touches.
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+            dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+        cworld.computeOverlappingPairs();
+        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), cworld.getDispatchInfo(),
+                                             &dispatcher);
+        std::vector<ContactKey> keys;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            bool touching = false;
+            for (int k = 0; k < m->getNumContacts() && !touching; ++k)
+                touching = m->getContactPoint(k).getDistance() <= 0;
+            if (!touching) continue;
+            Proxy* a = proxyOf(m->getBody0());
+            Proxy* b = proxyOf(m->getBody1());
+            if (!a || !b || a->kind != ProxyKind::Volume || b->kind != ProxyKind::Volume) continue;
+            auto* va = static_cast<VolumeProxy*>(a);
+            auto* vb = static_cast<VolumeProxy*>(b);
+            if (!(va->trigger || vb->trigger) || !(va->body || vb->body) || va->body == vb->body) continue;
+            if (va->serial > vb->serial) std::swap(va, vb);
+            keys.emplace_back(va->serial, vb->serial);
+            pairProxies[keys.back()] = {va, vb};
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    }
+
+    void exits(std::vector<Contact>& ended) {
+        for (Contact& c : ended) {
+            Volume* a = c.a.get();
+            Volume* b = c.b.get();
+            if (b)
+                for (auto& r : c.toldA)
+                    if (SceneObject* o = r.get()) world.dispatchTriggerExit(*o, *b);
+            if (a)
+                for (auto& r : c.toldB)
+                    if (SceneObject* o = r.get()) world.dispatchTriggerExit(*o, *a);
+        }
+    }
+
+    void step() {
+        sync();
+        pushOut();
+        ++stepPass;
+        pairProxies.clear();
+        for (const ContactKey& k : overlappingPairs()) {
+            auto [pa, pb] = pairProxies[k];
+            Contact& c = contacts[k];
+            if (!c.a.get()) {
+                c.a = pa->raw;
+                c.b = pb->raw;
+            }
+            c.seen = stepPass;
+            tell(c.toldA, *pa);
+            tell(c.toldB, *pb);
+        }
+        std::vector<Contact> ended;
+        for (auto it = contacts.begin(); it != contacts.end();) {
+            if (it->second.seen != stepPass) {
+                ended.push_back(std::move(it->second));
+                it = contacts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        exits(ended);
+        // Hooks may change the scene: walk a copy.
+        std::vector<Contact> live;
+        live.reserve(contacts.size());
+        for (auto& [k, c] : contacts) live.push_back(c);
+        for (Contact& c : live) {
+            Volume* a = c.a.get();
+            Volume* b = c.b.get();
+            if (!a || !b) continue;
+            for (auto& r : c.toldA)
+                if (SceneObject* o = r.get()) world.dispatchTriggerStay(*o, *b);
+            for (auto& r : c.toldB)
+                if (SceneObject* o = r.get()) world.dispatchTriggerStay(*o, *a);
+        }
+    }
+
+    // Ends every contact `involves` accepts, with its exit hooks.
+    template <class Pred>
+    void endContacts(Pred involves) {
+        std::vector<Contact> ended;
+        for (auto it = contacts.begin(); it != contacts.end();) {
+            if (involves(it->second)) {
+                ended.push_back(std::move(it->second));
+                it = contacts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        exits(ended);
+    }
+
+    // --- queries ------------------------------------------------------------
+    std::vector<Volume*> overlap(btCollisionShape& shape, const btTransform& t, QueryTriggers triggers) {
+        sync();
+        btCollisionObject probe;
+        probe.setCollisionShape(&shape);
+        probe.setWorldTransform(t);
+        int mask = triggers == QueryTriggers::Include ? kAllVolumes : (kBodySolid | kFreeSolid);
+        TouchCallback cb(&probe, mask);
+        cworld.contactTest(&probe, cb);
+        std::vector<VolumeProxy*> found;
+        for (Proxy* p : cb.touched)
+            if (p->kind == ProxyKind::Volume) found.push_back(static_cast<VolumeProxy*>(p));
+        std::sort(found.begin(), found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        std::vector<Volume*> out;
+        for (VolumeProxy* p : found)
+            if (Volume* v = p->ref.get()) out.push_back(v);
+        return out;
+    }
+
+    std::map<ContactKey, std::pair<VolumeProxy*, VolumeProxy*>> pairProxies;
+};
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world), impl_(std::make_unique<Impl>(world)) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::fixedStep() { impl_->step(); }
+
+void PhysicsSystem::onDestroying(SceneObject& object) {
+    impl_->endContacts([&](const Impl::Contact& c) {
+        Volume* a = c.a.get();
+        Volume* b = c.b.get();
+        return !a || !b || a->objectPtr() == &object || b->objectPtr() == &object;
+    });
+    for (auto& c : object.components()) impl_->forget(*c);
+}
+
+void PhysicsSystem::onComponentRemoving(Component& component) {
+    if (auto* v = dynamic_cast<Volume*>(&component))
+        impl_->endContacts([&](const Impl::Contact& c) { return c.a.get() == v || c.b.get() == v; });
+    impl_->forget(component);
+}
+
+std::vector<Volume*> PhysicsSystem::overlapSphere(const Vec3& center, float radius, QueryTriggers triggers) {
+    if (!finite(center) || !std::isfinite(radius) || radius < 0) {
+        log::warning("overlapSphere: needs a finite centre and a radius >= 0");
+        return {};
+    }
+    btSphereShape shape(std::max(radius, kMinimumExtent));
+    return impl_->overlap(shape, btTransform(btQuaternion::getIdentity(), toBt(center)), triggers);
+}
+
+std::vector<Volume*> PhysicsSystem::overlapBox(const Vec3& center, const Vec3& size, const Quat& rotation,
+                                               QueryTriggers triggers) {
+    if (!finite(center) || !finite(size) || size.x < 0 || size.y < 0 || size.z < 0) {
+        log::warning("overlapBox: needs a finite centre and sizes >= 0");
+        return {};
+    }
+    Vec3 half{std::max(size.x * 0.5f, kMinimumExtent), std::max(size.y * 0.5f, kMinimumExtent),
+              std::max(size.z * 0.5f, kMinimumExtent)};
+    auto shape = makeBox(half);
+    Quat q = rotation.normalized();
+    btTransform t(btQuaternion(q.x, q.y, q.z, q.w), toBt(center));
+    return impl_->overlap(*shape, t, triggers);
+}
+
+std::optional<RaycastHit> PhysicsSystem::raycastStatic(const Vec3& origin, const Vec3& direction,
+                                                       float maxDistance) {
+    Vec3 dir = direction.normalized();
+    if (!finite(origin) || !finite(direction) || dir.lengthSquared() < 0.5f || !std::isfinite(maxDistance) ||
+        maxDistance < 0) {
+        log::warning("raycastStatic: needs a finite origin, a non-zero direction and a distance >= 0");
+        return std::nullopt;
+    }
+    impl_->sync();
+    btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    cb.m_collisionFilterGroup = kQuery;
+    cb.m_collisionFilterMask = kStatic;
+    impl_->cworld.rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.point = fromBt(cb.m_hitPointWorld);
+    hit.normal = fromBt(cb.m_hitNormalWorld).normalized();
+    if (dot(hit.normal, dir) > 0) hit.normal = -hit.normal;
+    hit.distance = float(cb.m_closestHitFraction) * maxDistance;
+    if (Proxy* p = proxyOf(cb.m_collisionObject); p && p->kind == ProxyKind::Static)
+        hit.shape = static_cast<StaticProxy*>(p)->ref.get();
+    return hit;
+}
+
+std::optional<float> PhysicsSystem::heightBelow(const Vec3& point, float maxDrop) {
+    auto hit = raycastStatic(point, Vec3{0, -1, 0}, maxDrop);
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+}
+
+std::size_t PhysicsSystem::contactCount() const { return impl_->contacts.size(); }
+
+}  // namespace engine
