@@ -1,0 +1,460 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/input.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/widget.h"
+
+namespace engine {
+
+namespace {
+
+// A press that travels this far (pixels) inside a scroll view becomes a scroll
+// instead of a click on the button it started on.
+constexpr float kScrollDragThreshold = 10.0f;
+
+// Where an object sits on screen, and what it inherits from its ancestors.
+struct Placement {
+    Rect rect;             ///< the object's own rectangle
+    Rect content;          ///< where its children are laid out (moved by a scroll view)
+    bool clipped = false;
+    Rect clip;
+    float rotation = 0;    ///< degrees, accumulated
+    float scale = 1;
+};
+
+const Canvas* activeCanvas(const SceneObject& o) {
+    auto* c = o.getComponent<Canvas>();
+    return (c && c->enabled()) ? c : nullptr;
+}
+
+float canvasScale(const Canvas* c, int screenHeight) {
+    float refH = (c && c->referenceSize.y > 0) ? c->referenceSize.y : 720.0f;
+    return screenHeight / refH;
+}
+
+// Places `o` inside its parent's placement. `root` is true for objects that
+// start a widget tree (a root canvas, or a root object without one).
+Placement place(const SceneObject& o, const Placement& parent, bool root, const Canvas* canvas, int w, int h) {
+    Placement p;
+    p.clipped = parent.clipped;
+    p.clip = parent.clip;
+    p.scale = parent.scale;
+    p.rotation = parent.rotation + wrapDegrees180(o.localEulerAngles().z);
+    if (root && canvas) {
+        p.scale = canvasScale(canvas, h);
+        p.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+    } else {
+        if (root) p.scale = canvasScale(nullptr, h);
+        const RectLayout* layout = o.getComponent<RectLayout>();
+        p.rect = layout ? layout->computeIn(parent.content, p.scale) : parent.content;
+    }
+    p.content = p.rect;
+    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) {
+        p.content.x -= sv->contentOffset.x * p.scale;
+        p.content.y -= sv->contentOffset.y * p.scale;
+        p.clip = p.clipped ? Rect::intersect(p.clip, p.rect) : p.rect;
+        p.clipped = true;
+    }
+    return p;
+}
+
+Vec2 pivotOf(const SceneObject& o, const Rect& r) {
+    const RectLayout* layout = o.getComponent<RectLayout>();
+    Vec2 pv = layout ? layout->pivot : Vec2{0.5f, 0.5f};
+    return {r.x + pv.x * r.width, r.y + pv.y * r.height};
+}
+
+bool live(const SceneObject& o) { return o.activeSelf() && !o.destroyRequested() && !o.isTemplate(); }
+
+}  // namespace
+
+struct UiSystem::Entry {
+    Widget* widget = nullptr;
+    Placement placement;
+    Vec2 pivot;
+};
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    setScreenSize(world.config().screenWidth, world.config().screenHeight);
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::setScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+// --- layout ------------------------------------------------------------------
+
+void UiSystem::collect(std::vector<Entry>& out) const {
+    struct Group {
+        int order;
+        std::vector<Entry> entries;
+    };
+    std::vector<Group> groups;
+    Placement screen;
+    screen.rect = screen.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+
+    struct Walker {
+        const UiSystem& ui;
+        std::vector<Entry>* sink;
+        void visit(const SceneObject& o, const Placement& parent, bool root) {
+            if (!live(o)) return;
+            const Canvas* canvas = activeCanvas(o);
+            if (!canvas && o.getComponent<Canvas>()) return;  // a disabled canvas hides its tree
+            Placement p = place(o, parent, root, canvas, ui.width_, ui.height_);
+            for (auto& c : o.components()) {
+                auto* w = dynamic_cast<Widget*>(c.get());
+                if (!w || !w->enabled()) continue;
+                sink->push_back(Entry{w, p, pivotOf(o, p.rect)});
+            }
+            for (auto& ch : o.children()) visit(*ch, p, false);
+        }
+    };
+
+    // Scene objects first, then the persistent ones: overlays that outlive
+    // scenes (an advert) sit above the scene's own screens at equal order.
+    for (Zone zone : {Zone::Scene, Zone::Persistent}) {
+        for (auto& r : world_.roots(zone)) {
+            const Canvas* canvas = r->getComponent<Canvas>();
+            groups.push_back(Group{canvas ? canvas->sortOrder : 0, {}});
+            Walker walker{*this, &groups.back().entries};
+            walker.visit(*r, screen, true);
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.order < b.order; });
+    for (auto& g : groups)
+        for (auto& e : g.entries) out.push_back(std::move(e));
+}
+
+Rect UiSystem::rectOf(const SceneObject& object) const {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+    // The outermost canvas on the chain spans the screen; what lies above it does not matter.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        if (activeCanvas(*chain[i])) {
+            start = i;
+            break;
+        }
+    Placement p;
+    p.rect = p.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    for (std::size_t i = start; i < chain.size(); ++i)
+        p = place(*chain[i], p, i == start, i == start ? activeCanvas(*chain[i]) : nullptr, width_, height_);
+    return p.rect;
+}
+
+Rect UiSystem::rectOf(const Widget& widget) const {
+    return widget.objectPtr() ? rectOf(widget.object()) : Rect{};
+}
+
+float UiSystem::scaleOf(const SceneObject& object) const {
+    // The outermost canvas decides the scale of everything under it.
+    const Canvas* outer = nullptr;
+    for (const SceneObject* a = &object; a; a = a->parent())
+        if (const Canvas* c = activeCanvas(*a)) outer = c;
+    return canvasScale(outer, height_);
+}
+
+// --- queries -----------------------------------------------------------------
+
+std::vector<DrawItem> UiSystem::drawList() const {
+    std::vector<Entry> entries;
+    collect(entries);
+    std::vector<DrawItem> out;
+    out.reserve(entries.size());
+    std::vector<Dropdown*> open;
+    for (auto& e : entries) {
+        DrawItem d;
+        d.widget = e.widget;
+        d.rect = e.placement.rect;
+        d.clipped = e.placement.clipped;
+        d.clip = e.placement.clip;
+        d.rotation = e.placement.rotation;
+        d.pivot = e.pivot;
+        d.scale = e.placement.scale;
+        out.push_back(d);
+        if (auto* dd = dynamic_cast<Dropdown*>(e.widget); dd && dd->isOpen()) open.push_back(dd);
+    }
+    for (Dropdown* dd : open) {
+        DrawItem d;
+        d.widget = dd;
+        d.part = DrawItem::Part::DropdownList;
+        d.rect = dd->listRect();
+        d.scale = dd->scaleFactor();
+        d.pivot = d.rect.center();
+        out.push_back(d);
+    }
+    return out;
+}
+
+std::vector<Widget*> UiSystem::matches(const std::string& text) const {
+    std::vector<Entry> entries;
+    collect(entries);
+    std::vector<Widget*> out;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        Widget* w = it->widget;
+        bool byText = w->visibleText() == text;
+        if (!byText && w->object().name() != text) continue;
+        Widget* pick = w;
+        if (byText && !w->handlesPointer()) {
+            // Prefer the control that shows this text through its label.
+            for (SceneObject* a = w->object().parent(); a; a = a->parent()) {
+                bool found = false;
+                for (auto& c : a->components())
+                    if (auto* h = dynamic_cast<Widget*>(c.get());
+                        h && h->enabled() && h->handlesPointer() && h->visibleText() == text) {
+                        pick = h;
+                        found = true;
+                        break;
+                    }
+                if (found) break;
+            }
+        }
+        if (std::find(out.begin(), out.end(), pick) == out.end()) out.push_back(pick);
+    }
+    return out;
+}
+
+Widget* UiSystem::findByTextOrName(const std::string& text) const {
+    auto m = matches(text);
+    return m.empty() ? nullptr : m.front();
+}
+
+std::vector<std::string> UiSystem::allVisibleTexts() const {
+    std::vector<Entry> entries;
+    collect(entries);
+    std::vector<std::string> out;
+    auto add = [&out](const std::string& s) {
+        if (!s.empty()) out.push_back(s);
+    };
+    std::vector<Dropdown*> open;
+    for (auto& e : entries) {
+        if (auto* l = dynamic_cast<Label*>(e.widget)) {
+            add(l->text);
+        } else if (auto* d = dynamic_cast<Dropdown*>(e.widget)) {
+            add(d->captionText());
+            if (d->isOpen()) open.push_back(d);
+        } else if (auto* f = dynamic_cast<InputField*>(e.widget)) {
+            add(f->text().empty() ? f->placeholder : f->text());
+        }
+    }
+    for (Dropdown* d : open) {
+        int first = d->firstVisibleOption();
+        int end = std::min(static_cast<int>(d->options.size()), first + d->visibleOptionCount());
+        for (int i = first; i < end; ++i) add(d->options[i]);
+    }
+    return out;
+}
+
+Widget* UiSystem::topmostAt(const std::vector<Entry>& entries, const Vec2& p) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (!it->widget->raycastTarget) continue;
+        if (it->placement.clipped && !it->placement.clip.contains(p)) continue;
+        if (it->placement.rect.contains(p)) return it->widget;
+    }
+    return nullptr;
+}
+
+Widget* UiSystem::hitTest(const Vec2& point) const {
+    std::vector<Entry> entries;
+    collect(entries);
+    return topmostAt(entries, point);
+}
+
+Widget* UiSystem::handlerFor(Widget* hit, bool drag) const {
+    if (!hit) return nullptr;
+    for (SceneObject* o = hit->objectPtr(); o; o = o->parent()) {
+        // The hit widget itself comes first, then the others on its object.
+        if (o == hit->objectPtr() && (drag ? hit->handlesDrag() : hit->handlesPointer())) return hit;
+        for (auto& c : o->components()) {
+            auto* w = dynamic_cast<Widget*>(c.get());
+            if (!w || !w->enabled()) continue;
+            if (drag ? w->handlesDrag() : w->handlesPointer()) return w;
+        }
+    }
+    return nullptr;
+}
+
+InputField* UiSystem::focused() const { return focus_.get(); }
+Widget* UiSystem::pressed() const { return press_.get(); }
+
+void UiSystem::setFocus(InputField* field, bool revertPrevious) {
+    if (field == focus_.get()) return;
+    if (field && (!field->isReachable() || !field->interactable)) return;
+    InputField* previous = focus_.get();
+    focus_ = nullptr;
+    // The previous field's end-edit listeners may move focus themselves; let
+    // them, and do not override their choice.
+    if (previous) previous->focusChanged(false, revertPrevious);
+    if (focus_.get()) return;
+    if (field && field->isReachable()) {
+        focus_ = field;
+        field->focusChanged(true);
+    }
+}
+
+// --- routing -----------------------------------------------------------------
+
+void UiSystem::dropUnreachable() {
+    if (Widget* p = press_.get(); p && !p->isReachable()) {
+        press_ = nullptr;
+        drag_ = nullptr;
+        p->pointerCancel();
+    } else if (!press_.get()) {
+        drag_ = nullptr;
+    }
+    if (Widget* d = drag_.get(); d && !d->isReachable()) drag_ = nullptr;
+    if (InputField* f = focus_.get(); f && !f->isReachable()) setFocus(nullptr);
+}
+
+void UiSystem::processInput(Input& input) {
+    dropUnreachable();
+    // Copy: listeners may feed the input (an automation step) while we route.
+    std::vector<InputEvent> events = input.events();
+    for (const auto& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::PointerMove: onPointerMove(e.position); break;
+            case InputEvent::Type::PointerDown: onPointerDown(e.position); break;
+            case InputEvent::Type::PointerUp: onPointerUp(e.position); break;
+            case InputEvent::Type::Scroll: onScroll(e.position, e.scroll); break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::KeyRepeat:
+            case InputEvent::Type::Text: onKey(e); break;
+            case InputEvent::Type::KeyUp: break;
+        }
+        dropUnreachable();
+    }
+}
+
+void UiSystem::onPointerDown(const Vec2& p) {
+    if (Widget* old = press_.get()) {  // a lost release: end that press first
+        press_ = nullptr;
+        old->pointerCancel();
+    }
+    drag_ = nullptr;
+    scrollParent_ = nullptr;
+    pressCancelled_ = false;
+    pressPosition_ = lastPointer_ = p;
+
+    std::vector<Entry> entries;
+    collect(entries);
+
+    // An open list takes the press before anything else: a row chooses, and any
+    // other press only closes it (it must not click what lies under the list).
+    bool anyOpen = false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        auto* d = dynamic_cast<Dropdown*>(it->widget);
+        if (!d || !d->isOpen()) continue;
+        if (!anyOpen) {
+            int i = d->optionAt(p);
+            if (i >= 0) {
+                d->hide();
+                if (d->interactable) d->setValue(i);
+                anyOpen = true;
+                continue;
+            }
+        }
+        d->hide();
+        anyOpen = true;
+    }
+    if (anyOpen) {
+        setFocus(nullptr);
+        return;
+    }
+
+    Widget* hit = topmostAt(entries, p);
+    Widget* handler = handlerFor(hit, false);
+    auto* field = dynamic_cast<InputField*>(handler);
+    if (!field || !field->acceptsInput()) setFocus(nullptr);
+    if (!handler || !handler->acceptsInput()) return;
+    if (field) setFocus(field);
+
+    press_ = handler;
+    if (handler->handlesDrag())
+        drag_ = handler;
+    else if (SceneObject* o = handler->objectPtr(); o && o->parent())
+        scrollParent_ = handlerFor(hit, true);
+    PointerEvent ev{p, p, {}};
+    handler->pointerDown(ev);
+}
+
+void UiSystem::onPointerMove(const Vec2& p) {
+    Vec2 delta = p - lastPointer_;
+    lastPointer_ = p;
+    Widget* press = press_.get();
+    if (!press) return;
+    PointerEvent ev{p, pressPosition_, delta};
+    if (Widget* sp = scrollParent_.get(); sp && !drag_.get() && (p - pressPosition_).length() > kScrollDragThreshold) {
+        // The finger is scrolling the list, not pressing the button it started on.
+        press_ = sp;
+        drag_ = sp;
+        scrollParent_ = nullptr;
+        pressCancelled_ = true;
+        press->pointerCancel();
+        sp->pointerDrag(PointerEvent{p, pressPosition_, p - pressPosition_});
+        return;
+    }
+    if (Widget* d = drag_.get())
+        d->pointerDrag(ev);
+    else
+        press->pointerDrag(ev);  // lets a button follow whether the pointer is still over it
+}
+
+void UiSystem::onPointerUp(const Vec2& p) {
+    Widget* press = press_.get();
+    press_ = nullptr;
+    drag_ = nullptr;
+    scrollParent_ = nullptr;
+    if (!press) return;
+    std::vector<Entry> entries;
+    collect(entries);
+    bool inside = handlerFor(topmostAt(entries, p), false) == press;
+    PointerEvent ev{p, pressPosition_, p - lastPointer_};
+    lastPointer_ = p;
+    Ref<Widget> keep(press);
+    press->pointerUp(ev, inside);
+    if (inside && !pressCancelled_ && keep.get() && press->isReachable() && press->acceptsInput())
+        press->pointerClick(ev);
+}
+
+void UiSystem::onScroll(const Vec2& p, float notches) {
+    std::vector<Entry> entries;
+    collect(entries);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        auto* d = dynamic_cast<Dropdown*>(it->widget);
+        if (d && d->isOpen() && d->listRect().contains(p)) {
+            // Wheel away from the user shows earlier rows.
+            d->scrollList(notches > 0 ? -1 : 1);
+            return;
+        }
+    }
+    Widget* hit = topmostAt(entries, p);
+    for (SceneObject* o = hit ? hit->objectPtr() : nullptr; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* s = dynamic_cast<Widget*>(c.get()); s && s->enabled() && s->handlesScroll()) {
+                s->scrolled(notches);
+                return;
+            }
+}
+
+void UiSystem::onKey(const InputEvent& e) {
+    InputField* f = focus_.get();
+    if (!f) return;
+    if (e.type == InputEvent::Type::Text)
+        f->insertText(e.text);
+    else
+        f->editKey(e.key);
+}
+
+}  // namespace engine
