@@ -1,0 +1,61 @@
+#include "content/scenes.h"
+
+#include <string>
+
+#include "content/boot_scene.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_layout.h"
+#include "records/sistema.h"
+
+namespace {
+
+// Stand-ins until the menu and the voyage have their own screens: a titled page, so
+// the scene flow can be seen and driven by the automation runner.
+engine::SceneObject* titledPage(engine::World& world, const std::string& title) {
+    engine::SceneObject* tela = world.createObject("Tela");
+    tela->addComponent<engine::Canvas>();
+    engine::SceneObject* fundo = world.createObject("Fundo", tela);
+    fundo->addComponent<engine::RectLayout>()->setStretch();
+    fundo->addComponent<engine::Image>()->color = engine::Color::rgb8(8, 34, 52);
+    engine::SceneObject* titulo = world.createObject("Titulo", tela);
+    titulo->addComponent<engine::RectLayout>()->setFixed({0.5f, 0}, {0, 60}, {900, 60}, {0.5f, 0});
+    auto* l = titulo->addComponent<engine::Label>(title);
+    l->fontSize = 40;
+    l->bold = true;
+    l->color = engine::Color(1.0f, 0.76f, 0.16f, 1);
+    l->horizontal = engine::HAlign::Center;
+    return tela;
+}
+
+void buildMenuPlaceholder(engine::World& world) {
+    engine::SceneObject* tela = titledPage(world, "Menu de Jogo");
+    // The menu is the first screen that can show a message: a notice left by the boot
+    // (a damaged save file) is shown here.
+    SharedState shared = ensureSharedState(world);
+    const std::string aviso = shared.sistema ? shared.sistema->TomarAvisoPendente() : std::string();
+    if (!aviso.empty()) {
+        engine::SceneObject* painel = world.createObject("Mensagem", tela);
+        painel->addComponent<engine::RectLayout>()->setFixed({0.5f, 0.5f}, {0, 0}, {900, 220});
+        painel->addComponent<engine::Panel>();
+        engine::SceneObject* texto = world.createObject("Texto", painel);
+        texto->addComponent<engine::RectLayout>()->setStretch(24, 20, 24, 20);
+        auto* l = texto->addComponent<engine::Label>(aviso);
+        l->fontSize = 20;
+        l->color = engine::Color::white();
+    }
+}
+
+void buildVoyagePlaceholder(engine::World& world) { titledPage(world, "Viagem"); }
+
+}  // namespace
+
+void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog) {
+    ensureSharedState(world, buildCatalog);
+    world.registerScene("Iniciando", buildBootScene);
+    world.registerScene("MenudeJogo", buildMenuPlaceholder);
+    world.registerScene("Background", buildVoyagePlaceholder);
+}
+
+void registerGameScenes(engine::World& world) { registerGameScenes(world, CatalogBuilder()); }
