@@ -1,0 +1,212 @@
+#include "app/audio/openal_bridge.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
+
+namespace app {
+namespace {
+
+// Said once per process, however many worlds or bridges come and go.
+void sayOnce(std::atomic<bool>& said, const std::string& message) {
+    if (!said.exchange(true)) engine::log::warning(message);
+}
+std::atomic<bool> g_saidNoDevice{false};
+std::atomic<bool> g_saidNoSource{false};
+
+// OpenAL rejects a pitch of 0 or less; a held source is silent anyway.
+constexpr float kMinPitch = 0.01f;
+constexpr float kMaxPitch = 8.0f;
+
+}  // namespace
+
+struct OpenAlBridge::State {
+    struct Mirror {
+        engine::Ref<engine::AudioSource> source;
+        ALuint al = 0;
+        engine::AudioClipPtr clip;  ///< the clip bound to `al`
+        bool playing = false;       ///< what was last mirrored
+        std::uint64_t playCount = 0;
+    };
+    struct Buffer {
+        std::weak_ptr<const engine::AudioClip> clip;
+        ALuint al = 0;
+    };
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::unordered_map<const engine::AudioSource*, Mirror> mirrors;
+    std::unordered_map<const engine::AudioClip*, Buffer> buffers;
+
+    ALuint bufferFor(const engine::AudioClipPtr& clip) {
+        if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+        auto it = buffers.find(clip.get());
+        if (it != buffers.end()) return it->second.al;
+        // 16-bit PCM: every OpenAL implementation takes it, float needs an extension
+        std::vector<ALshort> pcm(clip->samples.size());
+        for (std::size_t i = 0; i < pcm.size(); ++i) {
+            float s = std::clamp(clip->samples[i], -1.0f, 1.0f);
+            pcm[i] = static_cast<ALshort>(s * 32767.0f);
+        }
+        alGetError();
+        ALuint b = 0;
+        alGenBuffers(1, &b);
+        if (alGetError() != AL_NO_ERROR) return 0;
+        alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
+                     clip->sampleRate);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &b);
+            return 0;
+        }
+        buffers[clip.get()] = Buffer{clip, b};
+        return b;
+    }
+
+    void drop(Mirror& m) {
+        alSourceStop(m.al);
+        alSourcei(m.al, AL_BUFFER, 0);
+        alDeleteSources(1, &m.al);
+    }
+
+    // Sources of destroyed components go first, then buffers of clips nobody
+    // holds any more, so a new object at a reused address never inherits them.
+    void purge() {
+        for (auto it = mirrors.begin(); it != mirrors.end();) {
+            if (!it->second.source) {
+                drop(it->second);
+                it = mirrors.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = buffers.begin(); it != buffers.end();) {
+            if (it->second.clip.expired()) {
+                alDeleteBuffers(1, &it->second.al);
+                it = buffers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void follow(engine::AudioSource& s) {
+        auto it = mirrors.find(&s);
+        if (it == mirrors.end()) {
+            alGetError();
+            ALuint al = 0;
+            alGenSources(1, &al);
+            if (alGetError() != AL_NO_ERROR) {
+                sayOnce(g_saidNoSource, "audio: the sound device has no free source; some sounds stay silent");
+                return;
+            }
+            // Not placed in space: every sound is heard at its own volume.
+            alSourcei(al, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(al, AL_POSITION, 0, 0, 0);
+            Mirror m;
+            m.source = &s;
+            m.al = al;
+            it = mirrors.emplace(&s, std::move(m)).first;
+        }
+        Mirror& m = it->second;
+        if (m.clip != s.clip) {
+            alSourceStop(m.al);
+            alSourcei(m.al, AL_BUFFER, static_cast<ALint>(bufferFor(s.clip)));
+            m.clip = s.clip;
+            m.playing = false;
+        }
+        alSourcef(m.al, AL_GAIN, s.effectiveVolume());
+        float pitch = s.pitch > kMinPitch ? std::min(s.pitch, kMaxPitch) : kMinPitch;
+        alSourcef(m.al, AL_PITCH, pitch);
+        alSourcei(m.al, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+
+        bool wanted = s.isPlaying() && m.clip && bufferFor(m.clip) != 0;
+        if (wanted && (!m.playing || s.playCount() != m.playCount)) {
+            // Start where the source's own clock is (a reactivated object resumes).
+            alSourceStop(m.al);
+            alSourcef(m.al, AL_SEC_OFFSET, static_cast<ALfloat>(s.playbackTime()));
+            alSourcePlay(m.al);
+        } else if (!wanted && m.playing) {
+            alSourceStop(m.al);
+        }
+        // A non-looping clip that the device finishes a little early is left
+        // alone: restarting it would be heard as a stutter.
+        m.playing = wanted;
+        m.playCount = s.playCount();
+    }
+};
+
+OpenAlBridge::OpenAlBridge() : state_(std::make_unique<State>()) {}
+
+OpenAlBridge::~OpenAlBridge() {
+    if (!state_->context) return;
+    alcMakeContextCurrent(state_->context);
+    for (auto& [key, m] : state_->mirrors) state_->drop(m);
+    state_->mirrors.clear();
+    for (auto& [key, b] : state_->buffers) alDeleteBuffers(1, &b.al);
+    state_->buffers.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(state_->context);
+    alcCloseDevice(state_->device);
+}
+
+bool OpenAlBridge::open() {
+    if (state_->context) return true;
+    state_->device = alcOpenDevice(nullptr);
+    if (!state_->device) {
+        sayOnce(g_saidNoDevice, "audio: no sound device, the game runs silently");
+        return false;
+    }
+    state_->context = alcCreateContext(state_->device, nullptr);
+    if (!state_->context || !alcMakeContextCurrent(state_->context)) {
+        if (state_->context) alcDestroyContext(state_->context);
+        alcCloseDevice(state_->device);
+        state_->context = nullptr;
+        state_->device = nullptr;
+        sayOnce(g_saidNoDevice, "audio: the sound device could not be used, the game runs silently");
+        return false;
+    }
+    return true;
+}
+
+bool OpenAlBridge::active() const { return state_->context != nullptr; }
+
+std::string OpenAlBridge::deviceName() const {
+    if (!state_->device) return {};
+    const ALCchar* name = alcGetString(state_->device, ALC_DEVICE_SPECIFIER);
+    return name ? name : "";
+}
+
+void OpenAlBridge::sync(engine::World& world) {
+    if (!active()) return;
+    alcMakeContextCurrent(state_->context);
+    state_->purge();
+    // Inactive ones too: their device sources must be stopped.
+    for (engine::AudioSource* s : world.findComponents<engine::AudioSource>(true)) state_->follow(*s);
+}
+
+std::size_t OpenAlBridge::sourceCount() const { return state_->mirrors.size(); }
+std::size_t OpenAlBridge::bufferCount() const { return state_->buffers.size(); }
+
+std::size_t OpenAlBridge::playingCount() const {
+    if (!active()) return 0;
+    alcMakeContextCurrent(state_->context);
+    std::size_t n = 0;
+    for (auto& [key, m] : state_->mirrors) {
+        ALint st = 0;
+        alGetSourcei(m.al, AL_SOURCE_STATE, &st);
+        if (st == AL_PLAYING) ++n;
+    }
+    return n;
+}
+
+}  // namespace app

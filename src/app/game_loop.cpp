@@ -1,0 +1,165 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/audio/openal_bridge.h"
+#include "app/automation/automation_runner.h"
+#include "app/fallback_scene.h"
+#include "app/options.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+#ifdef TUCUNAVI_HAVE_RENDERER
+#include "app/render/desktop_renderer.h"
+#endif
+#ifdef TUCUNAVI_HAVE_CONTENT
+#include "content/scenes.h"
+#endif
+
+namespace app {
+namespace {
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool readFile(const std::string& path, std::string& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script '" + path + "'";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+}  // namespace
+
+GameLoop::GameLoop(engine::World& world) : world_(world) {}
+
+float GameLoop::frameSeconds() {
+    if (!renderer_) return kHeadlessFrameSeconds;
+    double now = steadySeconds();
+    double dt = lastFrame_ < 0 ? kHeadlessFrameSeconds : now - lastFrame_;
+    lastFrame_ = now;
+    if (dt < 0) dt = 0;
+    if (dt > kMaxFrameSeconds) dt = kMaxFrameSeconds;
+    return static_cast<float>(dt);
+}
+
+bool GameLoop::frame() {
+    if (over_) return false;
+    if (frameLimit_ && framesRun_ >= *frameLimit_) {
+        over_ = true;
+        return false;
+    }
+#ifdef TUCUNAVI_HAVE_RENDERER
+    if (renderer_ && !renderer_->pumpEvents(world_)) {
+        over_ = true;  // the player closed the window
+        return false;
+    }
+#endif
+    if (runner_) {
+        AutomationRunner::Status s = runner_->tick(world_);
+        if (s == AutomationRunner::Status::Failed) {
+            std::cerr << runner_->error() << "\n";
+            exitStatus_ = 1;
+            over_ = true;
+            return false;
+        }
+        if (s == AutomationRunner::Status::Quit || s == AutomationRunner::Status::Finished) {
+            over_ = true;
+            return false;
+        }
+    }
+    world_.step(frameSeconds());
+    if (audio_) audio_->sync(world_);
+#ifdef TUCUNAVI_HAVE_RENDERER
+    if (renderer_) renderer_->draw(world_);
+#endif
+    ++framesRun_;
+    return true;
+}
+
+int GameLoop::run() {
+    while (frame()) {
+    }
+    return exitStatus_;
+}
+
+int runGame(const Options& options) {
+    std::unique_ptr<AutomationRunner> runner;
+    if (!options.scriptPath.empty()) {
+        std::string text, error;
+        if (!readFile(options.scriptPath, text, error)) {
+            std::cerr << "tucunavi: " << error << "\n";
+            return 1;
+        }
+        ParsedScript script = parseScript(text);
+        if (!script.ok()) {
+            std::cerr << script.error << "\n";
+            return 1;
+        }
+        runner = std::make_unique<AutomationRunner>(std::move(script), !options.headless);
+    }
+
+#ifdef TUCUNAVI_HAVE_RENDERER
+    std::unique_ptr<DesktopRenderer> renderer;
+    if (!options.headless) {
+        RendererOptions ro;
+        ro.width = options.width;
+        ro.height = options.height;
+        ro.fullscreen = options.fullscreen;
+        std::string error;
+        renderer = DesktopRenderer::create(ro, error);
+        if (!renderer) {
+            std::cerr << "tucunavi: cannot open the window: " << error << "\n";
+            return 1;
+        }
+    }
+#else
+    if (!options.headless) {
+        std::cerr << "tucunavi: this build has no window; run it with --headless\n";
+        return 1;
+    }
+#endif
+
+    engine::WorldConfig config = options.worldConfig();
+#ifdef TUCUNAVI_HAVE_RENDERER
+    if (renderer) {
+        config.screenWidth = renderer->width();
+        config.screenHeight = renderer->height();
+    }
+#endif
+    engine::World world(config);
+#ifdef TUCUNAVI_HAVE_CONTENT
+    registerGameScenes(world);
+#else
+    registerFallbackScenes(world);
+#endif
+    if (!world.hasScene(kBootScene)) {
+        std::cerr << "tucunavi: the game has no scene \"" << kBootScene << "\"\n";
+        return 1;
+    }
+    world.loadSceneNow(kBootScene);
+
+    // Headless runs are tests and tools: null video and null sound, the same every time.
+    OpenAlBridge audio;
+    GameLoop loop(world);
+    if (!options.headless && audio.open()) loop.setAudio(&audio);
+#ifdef TUCUNAVI_HAVE_RENDERER
+    loop.setRenderer(renderer.get());
+#endif
+    loop.setScript(runner.get());
+    loop.setFrameLimit(options.frames);
+    return loop.run();
+}
+
+}  // namespace app
