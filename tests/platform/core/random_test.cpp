@@ -19,7 +19,8 @@ TEST(Random, IntegersStayInHalfOpenRange) {
             ASSERT_LT(v, c.b);
             seen.insert(v);
         }
-        if (c.b - c.a <= 6) EXPECT_EQ(seen.size(), static_cast<size_t>(c.b - c.a));
+        long long span = static_cast<long long>(c.b) - c.a;
+        if (span <= 6) EXPECT_EQ(seen.size(), static_cast<size_t>(span));
     }
 }
 
