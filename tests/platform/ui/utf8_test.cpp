@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/utf8.h"
+
+using namespace engine;
+
+TEST(Utf8, LengthCountsCharactersNotBytes) {
+    struct Case {
+        std::string s;
+        std::size_t chars;
+    } cases[] = {
+        {"", 0}, {"abc", 3}, {"ã", 1}, {"Embarcação", 10}, {"€", 1}, {"🚢", 1}, {"a\xff" "b", 3},
+    };
+    for (auto& c : cases) EXPECT_EQ(utf8::length(c.s), c.chars) << c.s;
+}
+
+TEST(Utf8, BoundariesStepOverWholeCharacters) {
+    std::string s = "aã€🚢";  // 1 + 2 + 3 + 4 bytes
+    EXPECT_EQ(utf8::nextBoundary(s, 0), 1u);
+    EXPECT_EQ(utf8::nextBoundary(s, 1), 3u);
+    EXPECT_EQ(utf8::nextBoundary(s, 3), 6u);
+    EXPECT_EQ(utf8::nextBoundary(s, 6), 10u);
+    EXPECT_EQ(utf8::nextBoundary(s, 10), 10u);
+    EXPECT_EQ(utf8::previousBoundary(s, 10), 6u);
+    EXPECT_EQ(utf8::previousBoundary(s, 6), 3u);
+    EXPECT_EQ(utf8::previousBoundary(s, 3), 1u);
+    EXPECT_EQ(utf8::previousBoundary(s, 1), 0u);
+    EXPECT_EQ(utf8::previousBoundary(s, 0), 0u);
+    // An offset inside a character snaps to its start.
+    EXPECT_EQ(utf8::snapToBoundary(s, 2), 1u);
+    EXPECT_EQ(utf8::snapToBoundary(s, 8), 6u);
+    EXPECT_EQ(utf8::snapToBoundary(s, 99), 10u);
+}
+
+TEST(Utf8, SanitizeKeepsWellFormedTextOnly) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"São Paulo", "São Paulo"},
+        {"a\nb\tc\r", "abc"},             // control characters never reach a one-line field
+        {"x\xc3", "x"},                   // truncated sequence
+        {"\xc0\xaf", ""},                 // overlong '/'
+        {"\xed\xa0\x80z", "z"},           // surrogate
+        {"\xf4\x90\x80\x80", ""},         // beyond U+10FFFF
+        {"ok\x7f", "ok"},
+    };
+    for (auto& c : cases) EXPECT_EQ(utf8::sanitize(c.in), c.out) << c.in;
+}
+
+TEST(Utf8, TruncateCutsAtCharacterBoundaries) {
+    EXPECT_EQ(utf8::truncate("ãéí", 2), "ãé");
+    EXPECT_EQ(utf8::truncate("ab", 5), "ab");
+    EXPECT_EQ(utf8::truncate("ab", 0), "");
+}
