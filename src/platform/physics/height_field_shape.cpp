@@ -35,7 +35,7 @@ bool HeightFieldShape::setHeights(int columns, int rows, std::vector<float> heig
     return true;
 }
 
-bool HeightFieldShape::heightAtLocal(float x, float z, float& height) const {
+bool HeightFieldShape::surface(float x, float z, float& height, float& slopeX, float& slopeZ) const {
     if (!grid_) return false;
     const Grid& g = *grid_;
     float u = (x - origin_.x) / g.cellSize;
@@ -47,11 +47,29 @@ bool HeightFieldShape::heightAtLocal(float x, float z, float& height) const {
     auto at = [&](int cc, int rr) { return g.heights[static_cast<std::size_t>(rr) * g.columns + cc]; };
     float h00 = at(c, r), h10 = at(c + 1, r), h01 = at(c, r + 1), h11 = at(c + 1, r + 1);
     // The same split as the collision triangles: diagonal from (c, r) to (c+1, r+1).
-    if (fv >= fu)
-        height = h00 + fv * (h01 - h00) + fu * (h11 - h01);
-    else
-        height = h00 + fu * (h10 - h00) + fv * (h11 - h10);
-    height += origin_.y;
+    float du, dv;
+    if (fv >= fu) {
+        du = h11 - h01;
+        dv = h01 - h00;
+    } else {
+        du = h10 - h00;
+        dv = h11 - h10;
+    }
+    height = h00 + fu * du + fv * dv + origin_.y;
+    slopeX = du / g.cellSize;
+    slopeZ = dv / g.cellSize;
+    return true;
+}
+
+bool HeightFieldShape::heightAtLocal(float x, float z, float& height) const {
+    float sx, sz;
+    return surface(x, z, height, sx, sz);
+}
+
+bool HeightFieldShape::normalAtLocal(float x, float z, Vec3& normal) const {
+    float h, sx, sz;
+    if (!surface(x, z, h, sx, sz)) return false;
+    normal = Vec3{-sx, 1, -sz}.normalized();
     return true;
 }
 

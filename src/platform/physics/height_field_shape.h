@@ -39,8 +39,14 @@ public:
     /// Surface height (local units) at local (x, z) on the collision triangles;
     /// false outside the grid or without data.
     bool heightAtLocal(float x, float z, float& height) const;
+    /// Upward unit normal (local space) of the collision triangle under local (x, z);
+    /// false outside the grid or without data.
+    bool normalAtLocal(float x, float z, Vec3& normal) const;
 
 private:
+    /// Height and slopes (local units per local unit) of the triangle under (x, z).
+    bool surface(float x, float z, float& height, float& slopeX, float& slopeZ) const;
+
     std::shared_ptr<const Grid> grid_;
     Vec3 origin_;  ///< local units
 };

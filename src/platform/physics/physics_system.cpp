@@ -112,6 +112,8 @@ struct StaticProxy : Proxy {
     std::shared_ptr<const void> data;  // keeps the heights or triangles Bullet reads
     Vec3 scale;
     Vec3 localOffset;  // height field: from the object's origin to the centre Bullet expects
+    HeightFieldShape* field = nullptr;  // set for height fields, valid during a step
+    Mat4 toWorld, toLocal;              // the shape's object, at the last sync
     std::unique_ptr<btTriangleIndexVertexArray> mesh;
 };
 
@@ -148,27 +150,33 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     std::vector<Proxy*> touched;
 };
 
-// Finds the deepest penetration of one solid volume into the static shapes.
-struct DeepestCallback : btCollisionWorld::ContactResultCallback {
-    explicit DeepestCallback(const btCollisionObject* self) : self_(self) {
+// Collects the penetrations of one solid volume into the static shapes.
+struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
+    struct Hit {
+        Proxy* other;
+        Vec3 pointOnOther;  // world
+        Vec3 normal;        // unit, from the other shape toward the volume
+        float depth;        // world units, > 0
+    };
+    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {
         m_collisionFilterGroup = kQuery;
         m_collisionFilterMask = kStatic;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        float depth = -float(cp.getDistance());
-        if (depth <= deepest) return 0;
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() >= 0) return 0;
         // The normal lies on the second object and points toward the first.
-        btVector3 n = cp.m_normalWorldOnB;
-        if (w0->getCollisionObject() != self_) n = -n;
+        bool selfFirst = w0->getCollisionObject() == self_;
+        btVector3 n = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
         if (!std::isfinite(float(n.length2())) || n.length2() < 1e-12) return 0;
-        deepest = depth;
-        direction = fromBt(n.normalized());
+        Proxy* other = proxyOf(selfFirst ? w1->getCollisionObject() : w0->getCollisionObject());
+        if (!other) return 0;
+        hits.push_back({other, fromBt(selfFirst ? cp.m_positionWorldOnB : cp.m_positionWorldOnA),
+                        fromBt(n.normalized()), -float(cp.getDistance())});
         return 0;
     }
     const btCollisionObject* self_;
-    float deepest = 0;
-    Vec3 direction;
+    std::vector<Hit> hits;
 };
 
 }  // namespace
@@ -211,6 +219,7 @@ struct PhysicsSystem::Impl {
     std::uint64_t stepPass = 0;
     std::vector<VolumeProxy*> visited;  // live volumes in hierarchy order
     std::vector<BodyEntry> bodies;
+    std::vector<StaticProxy*> fields;   // live height fields
     std::map<ContactKey, Contact> contacts;
 
     // --- mirroring the scene -------------------------------------------
@@ -218,6 +227,7 @@ struct PhysicsSystem::Impl {
         ++syncPass;
         visited.clear();
         bodies.clear();
+        fields.clear();
         Mat4 identity;
         for (Zone z : {Zone::Persistent, Zone::Scene})
             for (auto& root : world.roots(z)) walk(*root, nullptr, nullptr, identity);
@@ -374,6 +384,10 @@ struct PhysicsSystem::Impl {
             return;
         }
         if (reshaped) p->object.setCollisionShape(p->shape.get());
+        p->field = dynamic_cast<HeightFieldShape*>(&s);
+        if (p->field) fields.push_back(p);
+        p->toWorld = m;
+        p->toLocal = m.inverse();
         // The offset is in the object's unscaled frame scaled by the object: go through the matrix.
         Vec3 origin = m.transformPoint(p->localOffset);
         if (!finite(origin)) origin = {};
@@ -412,6 +426,70 @@ struct PhysicsSystem::Impl {
     }
 
     // --- push-out ---------------------------------------------------------
+    // Lowest reach of a volume along a unit direction (world units).
+    static float lowestAlong(const VolumeProxy& v, const Vec3& n) {
+        const btTransform& t = v.object.getWorldTransform();
+        float d = dot(n, fromBt(t.getOrigin()));
+        if (v.sphere) return d - v.extent.x;
+        const btMatrix3x3& b = t.getBasis();
+        float half[3] = {v.extent.x, v.extent.y, v.extent.z};
+        for (int i = 0; i < 3; ++i) d -= half[i] * std::fabs(dot(n, Vec3(b[0][i], b[1][i], b[2][i])));
+        return d;
+    }
+
+    // A height field is solid below its surface, so it always pushes up along the
+    // normal of the triangle under `near` (Bullet alone sees a thin sheet, which a
+    // half-buried box may leave downward). False when `near` is off the grid.
+    static bool fieldPenetration(const StaticProxy& f, const VolumeProxy& v, const Vec3& near, float& depth,
+                                 Vec3& direction) {
+        Vec3 local = f.toLocal.transformPoint(near);
+        float h;
+        Vec3 n;
+        if (!f.field->heightAtLocal(local.x, local.z, h) || !f.field->normalAtLocal(local.x, local.z, n))
+            return false;
+        Vec3 onSurface = f.toWorld.transformPoint({local.x, h, local.z});
+        Vec3 tx = f.toWorld.transformVector({1, -n.x / n.y, 0});
+        Vec3 tz = f.toWorld.transformVector({0, -n.z / n.y, 1});
+        Vec3 up = cross(tz, tx).normalized();
+        if (dot(up, f.toWorld.transformVector({0, 1, 0})) < 0) up = -up;
+        if (up.lengthSquared() < 0.5f) return false;
+        depth = dot(up, onSurface) - lowestAlong(v, up);
+        direction = up;
+        return true;
+    }
+
+    // Deepest penetration of one solid volume into the static shapes.
+    float deepestPenetration(VolumeProxy& v, Vec3& direction) {
+        float deepest = 0;
+        auto consider = [&](float depth, const Vec3& dir) {
+            if (depth > deepest && std::isfinite(depth)) {
+                deepest = depth;
+                direction = dir;
+            }
+        };
+        PenetrationCallback cb(&v.object);
+        cworld.contactTest(&v.object, cb);
+        for (const auto& hit : cb.hits) {
+            auto* sp = hit.other->kind == ProxyKind::Static ? static_cast<StaticProxy*>(hit.other) : nullptr;
+            if (!sp) continue;
+            float depth;
+            Vec3 dir;
+            if (sp->field) {
+                if (fieldPenetration(*sp, v, hit.pointOnOther, depth, dir)) consider(depth, dir);
+            } else {
+                consider(hit.depth, hit.normal);
+            }
+        }
+        // A volume entirely under a field touches none of its triangles: test its column too.
+        Vec3 center = fromBt(v.object.getWorldTransform().getOrigin());
+        for (StaticProxy* f : fields) {
+            float depth;
+            Vec3 dir;
+            if (fieldPenetration(*f, v, center, depth, dir)) consider(depth, dir);
+        }
+        return deepest;
+    }
+
     void pushOut() {
         for (const BodyEntry& e : bodies) {
             for (int pass = 0; pass < kPushOutPasses; ++pass) {
@@ -420,11 +498,11 @@ struct PhysicsSystem::Impl {
                 for (std::size_t i = e.begin; i < e.end; ++i) {
                     VolumeProxy* p = visited[i];
                     if (p->trigger || p->body != e.body) continue;
-                    DeepestCallback cb(&p->object);
-                    cworld.contactTest(&p->object, cb);
-                    if (cb.deepest > deepest) {
-                        deepest = cb.deepest;
-                        direction = cb.direction;
+                    Vec3 dir;
+                    float depth = deepestPenetration(*p, dir);
+                    if (depth > deepest) {
+                        deepest = depth;
+                        direction = dir;
                     }
                 }
                 if (deepest <= kPushOutSlop) break;
