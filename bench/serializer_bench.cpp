@@ -66,6 +66,19 @@ void BM_EncodeDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeDecode);
 
+// The two halves apart, to see which one a slow save comes from.
+void BM_Encode(benchmark::State& state) {
+    const SerialRecord record = makeRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(encodeRecord(record).size());
+}
+BENCHMARK(BM_Encode);
+
+void BM_Decode(benchmark::State& state) {
+    const auto bytes = encodeRecord(makeRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(decodeRecord(bytes).record.fields.size());
+}
+BENCHMARK(BM_Decode);
+
 void BM_WriteReadFile(benchmark::State& state) {
     const SerialRecord record = makeRecord();
     char dir[] = "/tmp/tucunavi-bench-XXXXXX";
