@@ -16,8 +16,10 @@
 #ifdef TUCUNAVI_HAVE_RENDERER
 #include "app/render/desktop_renderer.h"
 #endif
-#ifdef TUCUNAVI_HAVE_CONTENT
+// The content library may exist before its scene list does.
+#if defined(TUCUNAVI_HAVE_CONTENT) && __has_include("content/scenes.h")
 #include "content/scenes.h"
+#define TUCUNAVI_GAME_SCENES 1
 #endif
 
 namespace app {
@@ -139,7 +141,7 @@ int runGame(const Options& options) {
     }
 #endif
     engine::World world(config);
-#ifdef TUCUNAVI_HAVE_CONTENT
+#ifdef TUCUNAVI_GAME_SCENES
     registerGameScenes(world);
 #else
     registerFallbackScenes(world);

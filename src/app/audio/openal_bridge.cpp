@@ -3,8 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +31,31 @@ std::atomic<bool> g_saidNoSource{false};
 // OpenAL rejects a pitch of 0 or less; a held source is silent anyway.
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
+
+// Without a sound card ALSA and OpenAL Soft each print several lines of their
+// own; the game says it once, in its log. Their output is muted only while the
+// device is being opened, at start-up, when nothing else writes.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -161,12 +190,15 @@ OpenAlBridge::~OpenAlBridge() {
 
 bool OpenAlBridge::open() {
     if (state_->context) return true;
-    state_->device = alcOpenDevice(nullptr);
+    {
+        QuietStandardError quiet;
+        state_->device = alcOpenDevice(nullptr);
+        if (state_->device) state_->context = alcCreateContext(state_->device, nullptr);
+    }
     if (!state_->device) {
         sayOnce(g_saidNoDevice, "audio: no sound device, the game runs silently");
         return false;
     }
-    state_->context = alcCreateContext(state_->device, nullptr);
     if (!state_->context || !alcMakeContextCurrent(state_->context)) {
         if (state_->context) alcDestroyContext(state_->context);
         alcCloseDevice(state_->device);
