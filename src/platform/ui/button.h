@@ -34,8 +34,8 @@ public:
     void pointerCancel() override;
 
 protected:
-    bool held_ = false;
-    bool over_ = false;
+    FreshFlag held_;
+    FreshFlag over_;
 };
 
 /// A button that reports the press and the release: held from pointer down until pointer up

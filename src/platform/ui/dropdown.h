@@ -72,7 +72,7 @@ private:
 
     int value_ = 0;
     std::string caption_;
-    bool open_ = false;
+    FreshFlag open_;
     int first_ = 0;
 };
 

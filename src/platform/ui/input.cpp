@@ -161,8 +161,11 @@ bool Input::keyUp(const std::string& name) {
 void Input::pointerMove(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     Vec2 p{x, y};
-    if (p == pointer_) return;
-    pointerDelta_ = pointerDelta_ + (p - pointer_);
+    if (pointerKnown_ && p == pointer_) return;
+    // The first report only says where the pointer is: it is not a movement
+    // from (0, 0), which would jerk a camera that follows "Mouse X".
+    if (pointerKnown_) pointerDelta_ = pointerDelta_ + (p - pointer_);
+    pointerKnown_ = true;
     pointer_ = p;
     InputEvent e;
     e.type = InputEvent::Type::PointerMove;

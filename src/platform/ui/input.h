@@ -113,6 +113,7 @@ private:
     Axis horizontal_, vertical_;
     Vec2 pointer_;
     Vec2 pointerDelta_;
+    bool pointerKnown_ = false;  ///< a position has been reported
     bool pointerHeld_ = false;
     bool pointerDown_ = false;
     bool pointerUp_ = false;

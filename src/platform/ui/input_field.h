@@ -59,7 +59,7 @@ private:
 
     std::string text_;
     std::size_t caret_ = 0;
-    bool focused_ = false;
+    FreshFlag focused_;
     std::string original_;  ///< the text when the edit began (escape restores it)
 };
 

@@ -26,7 +26,7 @@ public:
     void pointerCancel() override;
 
 private:
-    bool held_ = false;
+    FreshFlag held_;
     Vec2 last_;
 };
 

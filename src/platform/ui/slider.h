@@ -56,7 +56,7 @@ private:
     float max_ = 1;
     float value_ = 0;
     bool whole_ = false;
-    bool dragging_ = false;
+    FreshFlag dragging_;
 };
 
 }  // namespace engine

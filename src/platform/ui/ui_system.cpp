@@ -316,6 +316,11 @@ void UiSystem::dropUnreachable() {
     }
     if (Widget* d = drag_.get(); d && !d->isReachable()) drag_ = nullptr;
     if (InputField* f = focus_.get(); f && !f->isReachable()) setFocus(nullptr);
+    // A list left open while its screen was hidden must not pop up again with it.
+    if (Dropdown* d = openList_.get(); d && !d->isReachable()) {
+        d->hide();
+        openList_ = nullptr;
+    }
 }
 
 void UiSystem::processInput(Input& input) {
@@ -424,8 +429,10 @@ void UiSystem::onPointerUp(const Vec2& p) {
     lastPointer_ = p;
     Ref<Widget> keep(press);
     press->pointerUp(ev, inside);
-    if (inside && !pressCancelled_ && keep.get() && press->isReachable() && press->acceptsInput())
+    if (inside && !pressCancelled_ && keep.get() && press->isReachable() && press->acceptsInput()) {
         press->pointerClick(ev);
+        if (auto* d = dynamic_cast<Dropdown*>(keep.get()); d && d->isOpen()) openList_ = d;
+    }
 }
 
 void UiSystem::onScroll(const Vec2& p, float notches) {

@@ -111,6 +111,7 @@ private:
     Vec2 pressPosition_;
     Vec2 lastPointer_;
     Ref<InputField> focus_;
+    Ref<Dropdown> openList_;  ///< the list opened by the last click, closed when it is hidden
 };
 
 }  // namespace engine

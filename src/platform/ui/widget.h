@@ -11,6 +11,24 @@ namespace engine {
 
 class Label;
 
+/// Interaction state that a copy does not inherit: a widget instantiated from a live one
+/// starts released, closed and unfocused, whatever its original was doing.
+class FreshFlag {
+public:
+    FreshFlag() = default;
+    FreshFlag(bool v) : v_(v) {}
+    FreshFlag(const FreshFlag&) {}
+    FreshFlag& operator=(const FreshFlag&) = delete;
+    FreshFlag& operator=(bool v) {
+        v_ = v;
+        return *this;
+    }
+    operator bool() const { return v_; }
+
+private:
+    bool v_ = false;
+};
+
 /// What a widget is, for the renderer's drawing switch.
 enum class WidgetKind { Label, Image, Panel, Button, HoldButton, PointerArea, Slider, Dropdown, InputField, Toggle, ScrollView };
 

@@ -99,3 +99,13 @@ TEST_F(DropdownTest, LongListsFitTheScreenAndScroll) {
     step();
     EXPECT_EQ(hour->firstVisibleOption() + rows, 24);  // stops at the last row
 }
+
+TEST_F(DropdownTest, HidingTheScreenClosesItsOpenList) {
+    click({150, 120});
+    ASSERT_TRUE(dd->isOpen());
+    canvas->setActive(false);
+    step();
+    canvas->setActive(true);
+    step();
+    EXPECT_FALSE(dd->isOpen());
+}

@@ -120,6 +120,7 @@ TEST_F(InputTest, VerticalAxisFollowsUpDownAndWS) {
 TEST_F(InputTest, PointerMovementAxesAreTenthsOfPixelsWithYUp) {
     in.pointerMove(100, 100);
     step();
+    EXPECT_EQ(last().mouseX, 0.0f);  // the first report is a position, not a jump from (0, 0)
     in.pointerMove(110, 80);
     in.pointerMove(120, 60);
     step();
