@@ -106,7 +106,8 @@ bool launchDetached(const std::vector<std::string>& argv) {
 
 bool openAddress(const std::string& url) {
     if (!isOpenableAddress(url)) {
-        log::warning("storage: refused to open \"" + printable(url) + "\": only http://, https:// and mailto: addresses are opened");
+        log::warning("storage: refused to open \"" + printable(url) +
+                     "\": only http://, https:// and mailto: addresses are opened");
         return false;
     }
     if (!launchDetached({"xdg-open", url})) {

@@ -152,6 +152,7 @@ TEST(Serializer, AppendedBytesAreCorrupt) {
 struct BadFile {
     const char* what;
     std::vector<std::uint8_t> bytes;
+    const char* because;  ///< part of the message: the case fails for its own reason
 };
 
 std::vector<std::uint8_t> textBytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -183,41 +184,40 @@ std::vector<std::uint8_t> deeplyNested(int depth) {
 // Each of these must come back as Corrupt with a message: never a crash, an
 // exception, or a record with a field of the wrong type.
 TEST(Serializer, ForeignAndMalformedFilesAreCorrupt) {
+    using nlohmann::json;
+    const char* const wrongValue = "does not hold a value of its type";
     const std::vector<BadFile> cases = {
-        {"empty file", {}},
-        {"text file", textBytes("Moedas=1000000\n")},
-        {"PNG header", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'}},
-        {"bare CBOR", [] {
-             std::vector<std::uint8_t> v;
-             nlohmann::json::to_cbor(recordBody(nlohmann::json::array()), v);
-             return v;
-         }()},
-        {"newer format version", sealedBody(recordBody(nlohmann::json::array()), kSerialFormatVersion + 1)},
-        {"version zero", sealedBody(recordBody(nlohmann::json::array()), 0)},
-        {"body not a map", sealedBody(nlohmann::json::array({1, 2}))},
-        {"class not a text", sealedBody({{"class", 3}, {"fields", nlohmann::json::array()}})},
-        {"no field list", sealedBody({{"class", "Partida"}})},
-        {"field not a triple", sealedBody(recordBody({{"Moedas", "int"}}))},
-        {"unknown type tag", sealedBody(recordBody({{"Moedas", "long", 1}}))},
-        {"int tag with a float", sealedBody(recordBody({{"Moedas", "int", 1.5}}))},
-        {"float tag with an int", sealedBody(recordBody({{"Peso", "float", 2}}))},
-        {"int above 32 bits", sealedBody(recordBody({{"Moedas", "int", 2147483648LL}}))},
-        {"int below 32 bits", sealedBody(recordBody({{"Moedas", "int", -2147483649LL}}))},
-        {"bool tag with an int", sealedBody(recordBody({{"EmViagem", "bool", 1}}))},
-        {"text tag with a number", sealedBody(recordBody({{"Nome", "text", 5}}))},
-        {"list tag with a scalar", sealedBody(recordBody({{"Cores", "int[]", 5}}))},
-        {"int list with a text", sealedBody(recordBody({{"Cores", "int[]", {1, "2"}}}))},
-        {"text list with a number", sealedBody(recordBody({{"Nomes", "text[]", {"a", 1}}}))},
-        {"bool list with null", sealedBody(recordBody({{"Flags", "bool[]", {true, nullptr}}}))},
-        {"binary instead of text",
-         sealedBody(recordBody({{"Nome", "text", nlohmann::json::binary({1, 2, 3})}}))},
-        {"deep nesting", deeplyNested(200000)},
+        {"empty file", {}, "empty"},
+        {"text file", textBytes("Moedas=1000000\n"), "not a Tucunavi"},
+        {"PNG header", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'},
+         "not a Tucunavi"},
+        {"bare CBOR", json::to_cbor(recordBody(json::array())), "not a Tucunavi"},
+        {"newer format version", sealedBody(recordBody(json::array()), kSerialFormatVersion + 1), "version 2"},
+        {"version zero", sealedBody(recordBody(json::array()), 0), "version 0"},
+        {"body not a map", sealedBody(json::array({1, 2})), "not a map"},
+        {"class not a text", sealedBody({{"class", 3}, {"fields", json::array()}}), "no class name"},
+        {"no field list", sealedBody({{"class", "Partida"}}), "no field list"},
+        {"field not a triple", sealedBody(recordBody(json::array({json::array({"Moedas", "int"})}))),
+         "not a name, type and value"},
+        {"unknown type tag", sealedBody(recordBody({{"Moedas", "long", 1}})), "unknown type"},
+        {"int tag with a float", sealedBody(recordBody({{"Moedas", "int", 1.5}})), wrongValue},
+        {"float tag with an int", sealedBody(recordBody({{"Peso", "float", 2}})), wrongValue},
+        {"int above 32 bits", sealedBody(recordBody({{"Moedas", "int", 2147483648LL}})), wrongValue},
+        {"int below 32 bits", sealedBody(recordBody({{"Moedas", "int", -2147483649LL}})), wrongValue},
+        {"bool tag with an int", sealedBody(recordBody({{"EmViagem", "bool", 1}})), wrongValue},
+        {"text tag with a number", sealedBody(recordBody({{"Nome", "text", 5}})), wrongValue},
+        {"list tag with a scalar", sealedBody(recordBody({{"Cores", "int[]", 5}})), wrongValue},
+        {"int list with a text", sealedBody(recordBody({{"Cores", "int[]", {1, "2"}}})), wrongValue},
+        {"text list with a number", sealedBody(recordBody({{"Nomes", "text[]", {"a", 1}}})), wrongValue},
+        {"bool list with null", sealedBody(recordBody({{"Flags", "bool[]", {true, nullptr}}})), wrongValue},
+        {"binary instead of text", sealedBody(recordBody({{"Nome", "text", json::binary({1, 2, 3})}})), wrongValue},
+        {"deep nesting", deeplyNested(200000), "not valid"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
         SerialReadResult r = decodeRecord(c.bytes);
         EXPECT_EQ(r.error, SerialError::Corrupt);
-        EXPECT_FALSE(r.message.empty());
+        EXPECT_NE(r.message.find(c.because), std::string::npos) << r.message;
         EXPECT_TRUE(r.record.fields.empty());
     }
 }
@@ -225,7 +225,8 @@ TEST(Serializer, ForeignAndMalformedFilesAreCorrupt) {
 TEST(Serializer, SealedBodyOfOurOwnShapeIsAccepted) {
     // Guards the test above: its hand-made files differ from real ones only in
     // the one detail each case names.
-    SerialReadResult r = decodeRecord(sealedBody(recordBody({{"Moedas", "int", 5}, {"Nomes", "text[]", {"a", nullptr}}})));
+    auto fields = nlohmann::json::array({{"Moedas", "int", 5}, {"Nomes", "text[]", {"a", nullptr}}});
+    SerialReadResult r = decodeRecord(sealedBody(recordBody(fields)));
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(std::get<std::int32_t>(r.record.find("Moedas")->value), 5);
 }

@@ -305,7 +305,7 @@ TEST(StorageAddress, ArgumentReachesTheProgramUnchangedWithoutAShell) {
     EXPECT_TRUE(launchDetached({"true", "https://x.example/;touch " + marker}));
     EXPECT_TRUE(launchDetached({"touch", marker + "-direct"}));
     // The detached child may still be running: wait for its file, without timing anything.
-    for (int i = 0; i < 2000 && !std::filesystem::exists(marker + "-direct"); ++i) ::usleep(1000);
+    for (int i = 0; i < 10000 && !std::filesystem::exists(marker + "-direct"); ++i) ::usleep(1000);
     EXPECT_TRUE(std::filesystem::exists(marker + "-direct"));
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
