@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/catalogo_dados.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 
@@ -120,7 +121,7 @@ void rondônia(Tela& t) {
     // Blue over green, a yellow triangle standing on the lower edge, a white star in the triangle.
     t.retângulo(0, 0, 1, 0.5f, kAzulRO);
     t.retângulo(0, 0.5f, 1, 1, kVerde);
-    t.onde([](float u, float v) { return v > 0.0f && std::fabs(u - 0.5f) < 0.5f * v; }, kAmarelo);
+    t.onde([](float u, float v) { return v > 0.0f && std::fabs(u - 0.5f) < 0.42f * v; }, kAmarelo);
     t.estrela(0.5f, 0.6f, 0.13f, kBranco);
 }
 
@@ -174,4 +175,17 @@ std::vector<std::shared_ptr<engine::Material>> materiaisBandeiras() {
         lista.push_back(std::move(m));
     }
     return lista;
+}
+
+std::shared_ptr<engine::Material> materialBandeira(const DadosBandeira& dados, std::size_t indice) {
+    static const std::pair<const char*, EstadoBandeira> estados[] = {{"Amazonas", EstadoBandeira::Amazonas},
+                                                                     {"Amapá", EstadoBandeira::Amapá},
+                                                                     {"Pará", EstadoBandeira::Pará},
+                                                                     {"Rondônia", EstadoBandeira::Rondônia}};
+    int escolhido = -1;
+    for (auto& [nome, e] : estados)
+        if (dados.Estado == nome) escolhido = static_cast<int>(e);
+    if (escolhido < 0 && indice < 4) escolhido = static_cast<int>(indice);
+    if (escolhido < 0) return nullptr;
+    return materiaisBandeiras()[static_cast<std::size_t>(escolhido)];
 }

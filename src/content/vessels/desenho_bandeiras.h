@@ -34,3 +34,9 @@ std::shared_ptr<engine::Texture> texturaBandeira(EstadoBandeira estado);
 
 /// The four flag materials in list order: Amazonas, Amapá, Pará, Rondônia.
 std::vector<std::shared_ptr<engine::Material>> materiaisBandeiras();
+
+struct DadosBandeira;
+
+/// The flag material for a catalog flag entry, by its state name ("Amazonas", "Amapá", "Pará",
+/// "Rondônia"); an unknown state falls back to the list position `indice` (0..3), else nullptr.
+std::shared_ptr<engine::Material> materialBandeira(const DadosBandeira& dados, std::size_t indice);
