@@ -64,6 +64,7 @@ struct Forma {
     int luzes = 6;
     int cameras = 3;
     float xDefensa = 1.4f;
+    bool caixa = true;             ///< the hull's box volume
 };
 
 /// A recognisable material per list entry: name "<list> <i>", colour (i/32, 0.5, 1 - i/32).
@@ -94,15 +95,16 @@ inline ConfBarco* CriarBarco(engine::World& w, const Forma& f) {
     b->AguaDelta = 2.0f;
     b->AguaPopaR = -5.0f;
     b->AguaPopaC = 0.4f;
-    auto* caixa = raiz->addComponent<engine::BoxVolume>();
-    caixa->setSize({f.largura, 2.0f, f.comprimento});
+    if (f.caixa) raiz->addComponent<engine::BoxVolume>()->setSize({f.largura, 2.0f, f.comprimento});
 
     auto* cams = Filho(w, raiz, "Cameras");
     for (int i = 0; i < f.cameras; ++i) Filho(w, cams, "Rig " + std::to_string(i));
     b->Cameras = cams;
 
     auto* cad = Filho(w, raiz, "Cadeira");
-    Filho(w, cad, "Comando")->setLocalPosition({0, 1, 2});
+    auto* comando = Filho(w, cad, "Comando");
+    comando->setLocalPosition({0, 1, 2});
+    comando->addComponent<engine::MeshRenderer>()->materials = {nullptr, nullptr};
     for (int i = 0; i < f.passageiros; ++i) {
         auto* s = Filho(w, cad, "Assento " + std::to_string(i + 1));
         s->setTag(f.tagAssento);
