@@ -49,8 +49,12 @@ Placement place(const SceneObject& o, const Placement& parent, bool root, const 
     p.scale = parent.scale;
     p.rotation = parent.rotation + wrapDegrees180(o.localEulerAngles().z);
     if (root && canvas) {
+        // A canvas is the screen itself: whatever holds it (a rolling vessel)
+        // neither turns nor clips it.
         p.scale = canvasScale(canvas, h);
         p.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+        p.rotation = 0;
+        p.clipped = false;
     } else {
         if (root) p.scale = canvasScale(nullptr, h);
         const RectLayout* layout = o.getComponent<RectLayout>();
@@ -104,31 +108,38 @@ void UiSystem::collect(std::vector<Entry>& out) const {
     Placement screen;
     screen.rect = screen.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
 
+    // The outermost canvas of a branch starts a group of its own, wherever it
+    // hangs (a HUD under a vessel object); widgets outside any canvas stay in
+    // their root's group, laid out on the whole screen.
     struct Walker {
         const UiSystem& ui;
-        std::vector<Entry>* sink;
-        void visit(const SceneObject& o, const Placement& parent, bool root) {
+        std::vector<Group>& groups;
+        void visit(const SceneObject& o, const Placement& parent, std::size_t group, bool inCanvas, bool root) {
             if (!live(o)) return;
             const Canvas* canvas = activeCanvas(o);
             if (!canvas && o.getComponent<Canvas>()) return;  // a disabled canvas hides its tree
-            Placement p = place(o, parent, root, canvas, ui.width_, ui.height_);
+            bool startsCanvas = canvas && !inCanvas;
+            if (startsCanvas) {
+                groups.push_back(Group{canvas->sortOrder, {}});
+                group = groups.size() - 1;
+            }
+            Placement p = place(o, parent, root || startsCanvas, startsCanvas ? canvas : nullptr, ui.width_, ui.height_);
             for (auto& c : o.components()) {
                 auto* w = dynamic_cast<Widget*>(c.get());
                 if (!w || !w->enabled()) continue;
-                sink->push_back(Entry{w, p, pivotOf(o, p.rect)});
+                groups[group].entries.push_back(Entry{w, p, pivotOf(o, p.rect)});
             }
-            for (auto& ch : o.children()) visit(*ch, p, false);
+            for (auto& ch : o.children()) visit(*ch, p, group, inCanvas || startsCanvas, false);
         }
     };
 
     // Scene objects first, then the persistent ones: overlays that outlive
     // scenes (an advert) sit above the scene's own screens at equal order.
+    Walker walker{*this, groups};
     for (Zone zone : {Zone::Scene, Zone::Persistent}) {
         for (auto& r : world_.roots(zone)) {
-            const Canvas* canvas = r->getComponent<Canvas>();
-            groups.push_back(Group{canvas ? canvas->sortOrder : 0, {}});
-            Walker walker{*this, &groups.back().entries};
-            walker.visit(*r, screen, true);
+            groups.push_back(Group{0, {}});
+            walker.visit(*r, screen, groups.size() - 1, false, true);
         }
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.order < b.order; });

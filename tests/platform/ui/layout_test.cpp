@@ -113,3 +113,21 @@ TEST_F(LayoutTest, ScrollViewMovesAndClipsItsContent) {
             EXPECT_EQ(d.clip, Rect(100, 100, 200, 100));
         }
 }
+
+TEST_F(LayoutTest, ACanvasHeldByASceneObjectStillSpansTheScreenInItsOwnOrder) {
+    SceneObject* vessel = world.createObject("Barco");
+    vessel->setLocalEulerAngles({0, 90, 12});  // heading and roll must not reach the screen
+    SceneObject* hud = world.createObject("TelaJogo", vessel);
+    hud->addComponent<Canvas>()->sortOrder = 3;
+    hud->addComponent<RectLayout>()->setFixed({0, 0}, {500, 500}, {10, 10});  // ignored: a canvas is the screen
+    auto* gauge = add<Image>("gauge", {10, 10, 100, 50}, hud);
+    auto* menu = add<Image>("menu", {10, 10, 100, 50});  // on the fixture's canvas, order 0, created later
+    (void)menu;
+    EXPECT_EQ(gauge->screenRect(), Rect(10, 10, 100, 50));
+    auto list = world.ui().drawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.back().widget, gauge);
+    EXPECT_EQ(list.back().rect, Rect(10, 10, 100, 50));
+    EXPECT_EQ(list.back().rotation, 0.0f);
+    EXPECT_EQ(world.ui().hitTest({20, 20}), gauge);
+}
