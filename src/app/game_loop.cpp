@@ -20,6 +20,7 @@
 #if defined(TUCUNAVI_HAVE_CONTENT) && __has_include("content/scenes.h")
 #include "content/scenes.h"
 #define TUCUNAVI_GAME_SCENES 1
+#include "content/vessels/vitrine_catalogo.h"
 #endif
 
 namespace app {
@@ -119,6 +120,8 @@ int runGame(const Options& options) {
         ro.width = options.width;
         ro.height = options.height;
         ro.fullscreen = options.fullscreen;
+        // A player's game waits for the display; a scripted run goes as fast as it can.
+        ro.vsync = options.scriptPath.empty();
         std::string error;
         renderer = DesktopRenderer::create(ro, error);
         if (!renderer) {
@@ -161,6 +164,21 @@ int runGame(const Options& options) {
 #endif
     loop.setScript(runner.get());
     loop.setFrameLimit(options.frames);
+#ifdef TUCUNAVI_GAME_SCENES
+    if (!options.renderCatalogDirectory.empty()) {
+        if (options.headless) {
+            std::cerr << "tucunavi: --render-catalog draws pictures and needs a window (use Xvfb without a display)\n";
+            return 1;
+        }
+        std::string error;
+        int frames = prepararVitrineCatálogo(world, options.renderCatalogDirectory, &error);
+        if (frames < 0) {
+            std::cerr << "tucunavi: " << error << "\n";
+            return 1;
+        }
+        loop.setFrameLimit(frames);
+    }
+#endif
     return loop.run();
 }
 
