@@ -23,7 +23,7 @@ public:
     std::vector<Vec3> vertices;  ///< object-space positions
     std::vector<Vec3> normals;   ///< unit, one per vertex; empty: recalculateNormals() or flat from the renderer
     std::vector<Vec2> uvs;       ///< texture coordinates, one per vertex, v down; or empty
-    std::vector<Color> colors;   ///< per-vertex colours multiplied with the material colour; or empty
+    std::vector<Color> colors;   ///< per-vertex colours; when present they stand in for the material colour (rgb); or empty
     /// Triangle lists, three vertex indices per triangle.
     std::vector<std::vector<std::uint32_t>> subMeshes;
 

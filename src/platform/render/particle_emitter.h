@@ -12,6 +12,7 @@ namespace engine {
 /// Emits particles in a cone along its object's +z while it is enabled,
 /// `emitting`, and its object active in the hierarchy; particles already
 /// out keep flying until their lifetime ends, unless the object is deactivated.
+/// Particles live in world space: once emitted they stay behind a moving object (wakes).
 class ParticleEmitter : public ComponentOf<ParticleEmitter> {
 public:
     float startSpeed = 5.0f;       ///< world units/s along the cone; negative sends them backward
@@ -23,7 +24,6 @@ public:
     float coneAngle = 25.0f;       ///< degrees, half opening of the emission cone, 0..90
     float sizeGrowth = 0.0f;       ///< fraction of startSize added per second of life
     bool fadeOut = true;           ///< particles fade to transparent as they age
-    bool worldSpace = true;        ///< particles stay where emitted instead of following the object
     int maxParticles = 500;        ///< cap on live particles (lowered further by graphics quality)
     bool emitting = true;          ///< emits new particles
     std::shared_ptr<Texture> texture;  ///< nullptr: a soft round dot

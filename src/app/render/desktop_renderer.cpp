@@ -1,0 +1,262 @@
+#include "app/render/desktop_renderer.h"
+
+#include <irrlicht.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/render/font_atlas.h"
+#include "app/render/gpu_cache.h"
+#include "app/render/key_names.h"
+#include "app/render/quality_table.h"
+#include "app/render/scene_mirror.h"
+#include "app/render/screenshot.h"
+#include "app/render/widget_painter.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+using namespace irr;
+
+namespace {
+
+std::string utf8Of(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp <= 0x10FFFF) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+/// Window events as they arrive inside device->run(), kept until the world takes them.
+class EventQueue : public IEventReceiver {
+public:
+    bool OnEvent(const SEvent& e) override {
+        if (e.EventType == EET_MOUSE_INPUT_EVENT || e.EventType == EET_KEY_INPUT_EVENT) {
+            events.push_back(e);
+            return true;
+        }
+        // Irrlicht's log would print to the console; the engine's log decides instead.
+        if (e.EventType == EET_LOG_TEXT_EVENT) {
+            if (e.LogEvent.Level >= ELL_ERROR) engine::log::warning(std::string("irrlicht: ") + e.LogEvent.Text);
+            return true;
+        }
+        return false;
+    }
+    std::vector<SEvent> events;
+};
+
+}  // namespace
+
+class RendererImpl {
+public:
+    IrrlichtDevice* device = nullptr;
+    video::IVideoDriver* driver = nullptr;
+    EventQueue events;
+    std::unique_ptr<FontAtlas> font;
+    std::unique_ptr<GpuCache> cache;
+    std::unique_ptr<SceneMirror> mirror;
+    std::unique_ptr<WidgetPainter> painter;
+    video::ITexture* sceneTarget = nullptr;  ///< reduced-resolution 3D target, when the level asks for one
+    core::dimension2du sceneTargetSize;
+    core::dimension2du lastScreen;
+    bool focused = true;
+    bool closed = false;
+
+    ~RendererImpl() {
+        painter.reset();
+        mirror.reset();
+        cache.reset();
+        if (device) {
+            device->closeDevice();
+            device->run();
+            device->drop();
+        }
+    }
+
+    void feed(engine::World& world, const SEvent& e) {
+        engine::Input& in = world.input();
+        if (e.EventType == EET_MOUSE_INPUT_EVENT) {
+            const auto& m = e.MouseInput;
+            switch (m.Event) {
+                case EMIE_MOUSE_MOVED:
+                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
+                    break;
+                case EMIE_LMOUSE_PRESSED_DOWN:
+                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
+                    in.pointerButton(true);
+                    break;
+                case EMIE_LMOUSE_LEFT_UP:
+                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
+                    in.pointerButton(false);
+                    break;
+                case EMIE_MOUSE_WHEEL:
+                    in.scroll(m.Wheel);
+                    break;
+                default:
+                    break;
+            }
+        } else if (e.EventType == EET_KEY_INPUT_EVENT) {
+            const auto& k = e.KeyInput;
+            const std::string name = keyName(k.Key);
+            if (k.PressedDown) {
+                if (!name.empty()) in.keyDown(name);
+                const auto ch = static_cast<char32_t>(k.Char);
+                if (ch >= 0x20 && ch != 0x7F && !k.Control) in.text(utf8Of(ch));
+            } else if (!name.empty()) {
+                in.keyUp(name);
+            }
+        }
+    }
+
+    void ensureSceneTarget(const core::dimension2du& size) {
+        if (sceneTarget && sceneTargetSize == size) return;
+        if (sceneTarget) driver->removeTexture(sceneTarget);
+        sceneTarget = nullptr;
+        if (size.Width < 16 || size.Height < 16 || !driver->queryFeature(video::EVDF_RENDER_TO_TARGET)) return;
+        sceneTarget = driver->addRenderTargetTexture(size, "scene-scaled", video::ECF_A8R8G8B8);
+        sceneTargetSize = size;
+    }
+};
+
+DesktopRenderer::DesktopRenderer(std::unique_ptr<RendererImpl> impl) : impl_(std::move(impl)) {}
+
+DesktopRenderer::~DesktopRenderer() = default;
+
+std::unique_ptr<DesktopRenderer> DesktopRenderer::create(const RendererOptions& options, std::string& error) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        error = "no display to open a window on (DISPLAY is not set; run under Xvfb or use --headless)";
+        return nullptr;
+    }
+    auto impl = std::make_unique<RendererImpl>();
+    SIrrlichtCreationParameters p;
+    p.DriverType = video::EDT_OPENGL;
+    p.WindowSize = core::dimension2du(static_cast<u32>(std::max(64, options.width)),
+                                      static_cast<u32>(std::max(64, options.height)));
+    p.Fullscreen = options.fullscreen;
+    p.Vsync = options.vsync;
+    p.Bits = 32;
+    p.ZBufferBits = 24;
+    p.Stencilbuffer = true;  // shadow volumes
+    p.AntiAlias = 4;         // used by the levels with anti-aliasing; Irrlicht drops it if the display has none
+    p.Doublebuffer = true;
+    p.EventReceiver = &impl->events;
+    p.LoggingLevel = ELL_ERROR;
+    impl->device = createDeviceEx(p);
+    if (!impl->device) {
+        // Without multisampling or a stencil buffer some displays still give a window.
+        p.AntiAlias = 0;
+        p.Stencilbuffer = false;
+        impl->device = createDeviceEx(p);
+    }
+    if (!impl->device || !impl->device->getVideoDriver()) {
+        error = std::string("cannot open an OpenGL window on display ") + display;
+        return nullptr;
+    }
+    impl->driver = impl->device->getVideoDriver();
+    impl->device->setWindowCaption(L"Tucunavi");
+    impl->device->setResizable(true);
+    impl->device->getCursorControl()->setVisible(true);
+    impl->driver->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
+    impl->driver->setTextureCreationFlag(video::ETCF_ALLOW_NON_POWER_2, true);
+    std::string fontError;
+    impl->font = FontAtlas::openDefault(fontError);
+    if (!impl->font) engine::log::warning("renderer: " + fontError + "; texts will not show");
+    impl->cache = std::make_unique<GpuCache>(impl->driver);
+    impl->mirror = std::make_unique<SceneMirror>(impl->device, *impl->cache, impl->font.get());
+    impl->painter = std::make_unique<WidgetPainter>(impl->driver, *impl->cache, impl->font.get());
+    return std::unique_ptr<DesktopRenderer>(new DesktopRenderer(std::move(impl)));
+}
+
+bool DesktopRenderer::pumpEvents(engine::World& world) {
+    RendererImpl& r = *impl_;
+    if (r.closed) return false;
+    if (!r.device->run()) {
+        r.closed = true;
+        return false;
+    }
+    for (const SEvent& e : r.events.events) r.feed(world, e);
+    r.events.events.clear();
+    const bool focused = r.device->isWindowFocused();
+    if (r.focused && !focused) world.input().releaseAll();  // keys released elsewhere never come back up
+    r.focused = focused;
+    const core::dimension2du size = r.driver->getScreenSize();
+    if (size != r.lastScreen) {
+        r.lastScreen = size;
+        world.ui().setScreenSize(static_cast<int>(size.Width), static_cast<int>(size.Height));
+    }
+    return true;
+}
+
+void DesktopRenderer::draw(engine::World& world) {
+    RendererImpl& r = *impl_;
+    if (r.closed) {
+        world.takeScreenshotRequests();  // nothing to capture; do not let them pile up
+        return;
+    }
+    const int level = world.graphicsQuality();
+    const QualitySettings& q = qualityFor(level);
+    r.mirror->sync(world, level);
+    r.cache->prune();
+
+    const core::dimension2du screen = r.driver->getScreenSize();
+    const int w = static_cast<int>(screen.Width), h = static_cast<int>(screen.Height);
+    const video::SColor black(255, 0, 0, 0);
+    r.driver->beginScene(true, true, black);
+    if (q.renderScale < 0.999f) {
+        r.ensureSceneTarget(core::dimension2du(static_cast<u32>(w * q.renderScale), static_cast<u32>(h * q.renderScale)));
+    }
+    if (q.renderScale < 0.999f && r.sceneTarget) {
+        const auto ts = r.sceneTargetSize;
+        r.mirror->drawCameras(r.sceneTarget, static_cast<int>(ts.Width), static_cast<int>(ts.Height), black);
+        r.driver->setRenderTarget(nullptr, false, false);
+        video::SMaterial& m2d = r.driver->getMaterial2D();
+        m2d.TextureLayer[0].BilinearFilter = true;
+        r.driver->enableMaterial2D(true);
+        r.driver->draw2DImage(r.sceneTarget, core::recti(0, 0, w, h),
+                              core::recti(0, 0, static_cast<s32>(ts.Width), static_cast<s32>(ts.Height)));
+        r.driver->enableMaterial2D(false);
+    } else {
+        r.mirror->drawCameras(nullptr, w, h, black);
+    }
+    r.painter->draw(world, w, h);
+    for (const std::string& path : world.takeScreenshotRequests()) {
+        const std::string fault = writeBackBufferPng(r.driver, w, h, path);
+        if (fault.empty())
+            engine::log::info("screenshot " + path);
+        else
+            engine::log::warning("screenshot " + path + ": " + fault);
+    }
+    r.driver->endScene();
+}
+
+int DesktopRenderer::width() const { return static_cast<int>(impl_->driver->getScreenSize().Width); }
+
+int DesktopRenderer::height() const { return static_cast<int>(impl_->driver->getScreenSize().Height); }
+
+int DesktopRenderer::framesPerSecond() const { return impl_->driver->getFPS(); }
+
+void DesktopRenderer::close() {
+    if (impl_->closed) return;
+    impl_->closed = true;
+    impl_->device->closeDevice();
+    impl_->device->run();
+}
+
+}  // namespace app

@@ -1,0 +1,178 @@
+#include "app/render/gpu_cache.h"
+
+#include <cstring>
+
+#include "app/render/irr_convert.h"
+#include "platform/core/log.h"
+
+namespace app {
+
+using namespace irr;
+
+void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argbOut) {
+    auto* out = static_cast<u32*>(argbOut);
+    for (std::size_t i = 0; i < pixelCount; ++i) {
+        const std::uint8_t* p = rgba + i * 4;
+        out[i] = (u32(p[3]) << 24) | (u32(p[0]) << 16) | (u32(p[1]) << 8) | u32(p[2]);
+    }
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [k, e] : targets_)
+        if (e.texture) driver_->removeTexture(e.texture);
+    for (auto& [k, e] : textures_) release(e);
+    for (auto& [k, e] : meshes_) release(e);
+}
+
+void GpuCache::release(TextureEntry& e) {
+    if (e.texture) driver_->removeTexture(e.texture);
+    e.texture = nullptr;
+}
+
+void GpuCache::release(MeshEntry& e) {
+    if (e.mesh) {
+        // The driver keeps vertex buffers keyed by buffer address; drop them
+        // before the address can be reused by a new buffer.
+        for (u32 i = 0; i < e.mesh->getMeshBufferCount(); ++i) driver_->removeHardwareBuffer(e.mesh->getMeshBuffer(i));
+        e.mesh->drop();
+    }
+    e.mesh = nullptr;
+}
+
+video::ITexture* GpuCache::renderTarget(const std::shared_ptr<engine::Texture>& t) {
+    if (!t) return nullptr;
+    TargetEntry& e = targets_[t.get()];
+    const core::dimension2du size(static_cast<u32>(t->width()), static_cast<u32>(t->height()));
+    if (e.source.lock() != t || (e.texture && e.texture->getSize() != size)) {
+        if (e.texture) driver_->removeTexture(e.texture);
+        e = TargetEntry{};
+        e.source = t;
+    }
+    if (!e.texture && driver_->queryFeature(video::EVDF_RENDER_TO_TARGET)) {
+        const std::string name = "engine-rtt-" + std::to_string(++serial_) + "-" + t->name();
+        e.texture = driver_->addRenderTargetTexture(size, name.c_str(), video::ECF_A8R8G8B8);
+    }
+    return e.texture;
+}
+
+video::ITexture* GpuCache::texture(const std::shared_ptr<engine::Texture>& t, bool mipmaps) {
+    if (!t) return nullptr;
+    if (auto rt = targets_.find(t.get()); rt != targets_.end() && rt->second.texture && rt->second.source.lock() == t)
+        return rt->second.texture;
+    TextureEntry& e = textures_[t.get()];
+    if (e.source.lock() != t) {  // new, or an old address reused by another texture
+        release(e);
+        e = TextureEntry{};
+        e.source = t;
+    }
+    if (e.texture && e.revision == t->revision() && e.mipmaps == mipmaps) return e.texture;
+
+    const core::dimension2du size(static_cast<u32>(t->width()), static_cast<u32>(t->height()));
+    if (e.texture && e.mipmaps == mipmaps && e.texture->getSize() == size) {
+        if (void* dst = e.texture->lock(video::ETLM_WRITE_ONLY)) {
+            copyRgbaToArgb(t->pixels().data(), static_cast<std::size_t>(t->width()) * t->height(), dst);
+            e.texture->unlock();
+            if (mipmaps) e.texture->regenerateMipMapLevels();
+            e.revision = t->revision();
+            return e.texture;
+        }
+    }
+    release(e);
+    video::IImage* img = driver_->createImage(video::ECF_A8R8G8B8, size);
+    if (!img) return nullptr;
+    copyRgbaToArgb(t->pixels().data(), static_cast<std::size_t>(t->width()) * t->height(), img->lock());
+    img->unlock();
+    const bool oldMip = driver_->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+    driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmaps);
+    // Irrlicht caches textures by name: a serial number keeps two engine textures
+    // of the same name (one flag per vessel) apart.
+    const std::string name = "engine-tex-" + std::to_string(++serial_) + "-" + t->name();
+    e.texture = driver_->addTexture(name.c_str(), img);
+    driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, oldMip);
+    img->drop();
+    e.revision = t->revision();
+    e.mipmaps = mipmaps;
+    return e.texture;
+}
+
+scene::SMesh* GpuCache::build(const engine::Mesh& m) {
+    auto* out = new scene::SMesh();
+    for (const auto& tris : m.subMeshes) {
+        // Each sub-mesh gets the vertices it uses; most fit 16-bit indices.
+        std::unordered_map<std::uint32_t, std::uint32_t> used;
+        for (std::uint32_t i : tris) used.emplace(i, 0);
+        auto* buf = new scene::CDynamicMeshBuffer(video::EVT_STANDARD,
+                                                  used.size() > 65535 ? video::EIT_32BIT : video::EIT_16BIT);
+        std::unordered_map<std::uint32_t, std::uint32_t> remap;
+        remap.reserve(used.size());
+        for (std::uint32_t src : tris) {
+            auto it = remap.find(src);
+            if (it == remap.end()) {
+                video::S3DVertex v;
+                v.Pos = toIrr(m.vertices[src]);
+                v.Normal = m.normals.empty() ? core::vector3df(0, 1, 0) : toIrr(m.normals[src]);
+                v.TCoords = m.uvs.empty() ? core::vector2df(0, 0) : core::vector2df(m.uvs[src].x, m.uvs[src].y);
+                v.Color = m.colors.empty() ? video::SColor(255, 255, 255, 255) : toIrrColor(m.colors[src]);
+                it = remap.emplace(src, buf->getVertexCount()).first;
+                buf->getVertexBuffer().push_back(v);
+            }
+            buf->getIndexBuffer().push_back(it->second);
+        }
+        buf->recalculateBoundingBox();
+        buf->setHardwareMappingHint(scene::EHM_STATIC);
+        out->addMeshBuffer(buf);
+        buf->drop();
+    }
+    out->recalculateBoundingBox();
+    return out;
+}
+
+scene::IMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& m) {
+    if (!m) return nullptr;
+    MeshEntry& e = meshes_[m.get()];
+    if (e.source.lock() != m) {
+        release(e);
+        e = MeshEntry{};
+        e.source = m;
+        e.revision = 0;
+    }
+    if (e.revision == m->revision()) return e.mesh;
+    release(e);
+    e.revision = m->revision();
+    const std::string fault = m->validate();
+    if (!fault.empty()) {
+        engine::log::warning("renderer: " + fault + "; not drawn");
+        return nullptr;
+    }
+    e.mesh = build(*m);
+    return e.mesh;
+}
+
+void GpuCache::prune() {
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) driver_->removeTexture(it->second.texture);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            release(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            release(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// Irrlicht copies of the engine's meshes and textures, kept while their originals live.
+#pragma once
+
+#include <irrlicht.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace app {
+
+/// Uploads engine textures and meshes once and again only when their revision
+/// changes; drops the copies of originals that no longer exist (prune()).
+class GpuCache {
+public:
+    explicit GpuCache(irr::video::IVideoDriver* driver) : driver_(driver) {}
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    /// The driver texture of `t` (uploaded now if new or changed); nullptr for nullptr.
+    /// `mipmaps` for textures seen in perspective, not for widgets and glyphs.
+    irr::video::ITexture* texture(const std::shared_ptr<engine::Texture>& t, bool mipmaps = true);
+    /// The Irrlicht mesh of `m`, one buffer per sub-mesh (rebuilt when changed); nullptr for
+    /// nullptr or a malformed mesh (logged once).
+    irr::scene::IMesh* mesh(const std::shared_ptr<engine::Mesh>& m);
+    /// A render-target texture standing in for `t` (a camera's target): from now on
+    /// texture(t) returns it instead of uploading t's pixels.
+    irr::video::ITexture* renderTarget(const std::shared_ptr<engine::Texture>& t);
+    /// Frees copies whose originals are gone. Call once per frame.
+    void prune();
+
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t meshCount() const { return meshes_.size(); }
+
+private:
+    struct TextureEntry {
+        std::weak_ptr<engine::Texture> source;
+        std::uint64_t revision = 0;
+        irr::video::ITexture* texture = nullptr;
+        bool mipmaps = true;
+    };
+    struct MeshEntry {
+        std::weak_ptr<engine::Mesh> source;
+        std::uint64_t revision = 0;
+        irr::scene::SMesh* mesh = nullptr;  ///< nullptr: malformed
+    };
+    void release(TextureEntry& e);
+    void release(MeshEntry& e);
+    irr::scene::SMesh* build(const engine::Mesh& m);
+
+    struct TargetEntry {
+        std::weak_ptr<engine::Texture> source;
+        irr::video::ITexture* texture = nullptr;
+    };
+
+    irr::video::IVideoDriver* driver_;
+    std::unordered_map<const engine::Texture*, TargetEntry> targets_;
+    std::unordered_map<const engine::Texture*, TextureEntry> textures_;
+    std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
+    std::uint64_t serial_ = 0;
+};
+
+/// Copies RGBA8 pixels (row 0 at top) into Irrlicht's A8R8G8B8 layout.
+void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argbOut);
+
+}  // namespace app

@@ -1,0 +1,570 @@
+#include "app/render/scene_mirror.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/render/font_atlas.h"
+#include "app/render/gpu_cache.h"
+#include "app/render/irr_convert.h"
+#include "app/render/particle_bridge.h"
+#include "app/render/text_bake.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/text3d.h"
+
+namespace app {
+
+using namespace irr;
+
+/// Holds one engine object's world matrix; the nodes of its components hang
+/// under it at the identity, so Irrlicht's own rotation order never applies.
+class MatrixNode : public scene::ISceneNode {
+public:
+    MatrixNode(scene::ISceneNode* parent, scene::ISceneManager* mgr) : ISceneNode(parent, mgr) {
+        setAutomaticCulling(scene::EAC_OFF);
+    }
+    void setWorld(const core::matrix4& m) {
+        world_ = m;
+        updateAbsolutePosition();
+        // Children placed this frame must not wait for the next animation pass.
+        for (auto* child : getChildren()) child->updateAbsolutePosition();
+    }
+    core::matrix4 getRelativeTransformation() const override { return world_; }
+    void OnRegisterSceneNode() override {
+        if (IsVisible) ISceneNode::OnRegisterSceneNode();
+    }
+    void render() override {}
+    const core::aabbox3d<f32>& getBoundingBox() const override { return box_; }
+
+private:
+    core::matrix4 world_;
+    core::aabbox3d<f32> box_{0, 0, 0, 0, 0, 0};
+};
+
+namespace {
+
+/// Soft round dot: the default look of a particle.
+std::shared_ptr<engine::Texture> makeDot() {
+    const int n = 32;
+    auto t = std::make_shared<engine::Texture>("particula", n, n, engine::Color(1, 1, 1, 0));
+    t->wrap = engine::Texture::Wrap::Clamp;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            t->setPixel(x, y, engine::Color(1, 1, 1, a * a * (3 - 2 * a)));
+        }
+    return t;
+}
+
+/// How much the sky and unlit effects darken at night: follows the ambient intensity.
+float dayFactor(const engine::RenderSettings& rs) { return std::clamp(rs.ambientIntensity, 0.1f, 1.0f); }
+
+engine::Color scaled(const engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+float maxScale(const engine::Mat4& m) {
+    const engine::Vec3 x{m.m[0], m.m[1], m.m[2]}, y{m.m[4], m.m[5], m.m[6]}, z{m.m[8], m.m[9], m.m[10]};
+    return std::max({x.length(), y.length(), z.length()});
+}
+
+void setBlend(video::SMaterial& m, engine::BlendMode mode, bool textured) {
+    const u32 alphaSource = textured ? (video::EAS_TEXTURE | video::EAS_VERTEX_COLOR) : video::EAS_VERTEX_COLOR;
+    switch (mode) {
+        case engine::BlendMode::Opaque:
+            m.MaterialType = video::EMT_SOLID;
+            break;
+        case engine::BlendMode::Cutout:
+            m.MaterialType = textured ? video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF : video::EMT_SOLID;
+            break;
+        case engine::BlendMode::Transparent:
+            m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+            m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA,
+                                                               video::EMFN_MODULATE_1X, alphaSource);
+            m.ZWriteEnable = false;
+            break;
+        case engine::BlendMode::Additive:
+            m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+            m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE,
+                                                               video::EMFN_MODULATE_1X, alphaSource);
+            m.ZWriteEnable = false;
+            break;
+    }
+}
+
+}  // namespace
+
+SceneMirror::SceneMirror(IrrlichtDevice* device, GpuCache& cache, FontAtlas* font)
+    : device_(device), smgr_(device->getSceneManager()), driver_(device->getVideoDriver()), cache_(cache), font_(font) {
+    perspective_ = smgr_->addCameraSceneNode(nullptr);
+    ortho_ = smgr_->addCameraSceneNode(nullptr);
+    particleDot_ = makeDot();
+}
+
+SceneMirror::~SceneMirror() {
+    for (auto& [k, e] : entries_) removeEntry(e);
+    entries_.clear();
+}
+
+std::size_t SceneMirror::partCount() const {
+    std::size_t n = 0;
+    for (auto& [k, e] : entries_) n += e.parts.size();
+    return n;
+}
+
+void SceneMirror::removePart(Part& p) {
+    if (p.node) p.node->remove();
+    p.node = nullptr;
+    p.emitter = nullptr;
+    p.motion = nullptr;
+}
+
+void SceneMirror::removeEntry(Entry& e) {
+    // Particle systems hang from the root (their particles live in world space),
+    // so they go one by one; the rest leave with the object's node.
+    for (auto& [k, p] : e.parts)
+        if (p.kind == Kind::Particles) removePart(p);
+    if (e.node) e.node->remove();
+    e.node = nullptr;
+    e.parts.clear();
+}
+
+SceneMirror::Entry& SceneMirror::entryFor(engine::SceneObject& o) {
+    Entry& e = entries_[&o];
+    if (e.object.lock().get() != &o || !e.node) {  // new, or a freed address reused
+        removeEntry(e);
+        e = Entry{};
+        e.object = o.weak_from_this();
+        e.node = new MatrixNode(smgr_->getRootSceneNode(), smgr_);
+        e.node->drop();  // the scene graph holds it
+    }
+    return e;
+}
+
+SceneMirror::Part& SceneMirror::partFor(Entry& e, engine::Component& c, Kind kind) {
+    Part& p = e.parts[&c];
+    if (p.source.lock().get() != &c || p.kind != kind || !p.node) {
+        removePart(p);
+        p = Part{};
+        p.kind = kind;
+        p.source = c.weak_from_this();
+    }
+    return p;
+}
+
+void SceneMirror::sync(engine::World& world, int qualityLevel) {
+    ++frame_;
+    qualityLevel_ = std::clamp(qualityLevel, 0, 5);
+    quality_ = qualityFor(qualityLevel_);
+    settings_ = &world.renderSettings();
+    sun_ = settings_->sun.get();
+    cameras_.clear();
+    lights_.clear();
+    device_->getTimer()->setSpeed(world.time().timeScale);  // particles pause with the game
+
+    const engine::Mat4 identity;
+    for (engine::Zone z : {engine::Zone::Persistent, engine::Zone::Scene})
+        for (const auto& root : world.roots(z)) visit(*root, identity);
+
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.seen != frame_) {
+            removeEntry(e);
+            it = entries_.erase(it);
+            continue;
+        }
+        for (auto pit = e.parts.begin(); pit != e.parts.end();) {
+            if (pit->second.seen != frame_) {
+                removePart(pit->second);
+                pit = e.parts.erase(pit);
+            } else {
+                ++pit;
+            }
+        }
+        ++it;
+    }
+    if (!sun_)
+        for (const LightView& l : lights_)
+            if (l.light->type == engine::LightType::Directional) {
+                sun_ = l.light;
+                break;
+            }
+    smgr_->setAmbientLight(toIrrColorf(settings_->ambientColor, settings_->ambientIntensity));
+    // Only the sun casts stencil shadows: one shadow pass per light is too dear.
+    for (const LightView& l : lights_) l.node->enableCastShadow(l.light == sun_ && quality_.shadows && l.light->castShadows);
+}
+
+void SceneMirror::visit(engine::SceneObject& o, const engine::Mat4& parentWorld) {
+    if (!o.activeSelf() || o.destroyRequested()) return;
+    const engine::Mat4 world = parentWorld * o.localMatrix();
+    Entry* entry = nullptr;
+    for (const auto& comp : o.components()) {
+        engine::Component& c = *comp;
+        auto* mr = dynamic_cast<engine::MeshRenderer*>(&c);
+        auto* li = dynamic_cast<engine::Light*>(&c);
+        auto* pe = dynamic_cast<engine::ParticleEmitter*>(&c);
+        auto* tx = dynamic_cast<engine::Text3D*>(&c);
+        auto* ca = dynamic_cast<engine::Camera*>(&c);
+        if (!mr && !li && !pe && !tx && !ca) continue;
+        if (ca) {
+            if (ca->enabled()) cameras_.push_back({ca, world, cameras_.size()});
+            continue;
+        }
+        if (!entry) {
+            entry = &entryFor(o);
+            entry->seen = frame_;
+            entry->layer = o.layer();
+            entry->node->setWorld(toIrr(world));
+        }
+        if (mr) {
+            Part& p = partFor(*entry, c, Kind::Mesh);
+            p.seen = frame_;
+            syncMesh(p, *mr, world);
+            if (!p.node) {
+                // Nothing to draw yet (no mesh): keep the slot so it is not rebuilt each frame.
+            }
+        } else if (li) {
+            Part& p = partFor(*entry, c, Kind::Light);
+            p.seen = frame_;
+            if (!p.node) p.node = smgr_->addLightSceneNode(entry->node);
+            syncLight(p, *li);
+            if (p.enabled) lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), world.translation()});
+        } else if (pe) {
+            Part& p = partFor(*entry, c, Kind::Particles);
+            p.seen = frame_;
+            syncParticles(p, *pe, world, o);
+        } else if (tx) {
+            Part& p = partFor(*entry, c, Kind::Text);
+            p.seen = frame_;
+            syncText(p, *tx, world);
+        }
+    }
+    for (const auto& child : o.children()) visit(*child, world);
+}
+
+void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src, bool vertexColours) const {
+    static const engine::Material neutral("neutro", engine::Color(0.62f, 0.62f, 0.62f));
+    const engine::Material& s = src ? *src : neutral;
+    m = video::SMaterial();
+    m.Lighting = true;
+    m.NormalizeNormals = true;
+    m.FogEnable = settings_->fog && quality_.fog;
+    m.BackfaceCulling = !s.doubleSided;
+    m.AntiAliasing = quality_.antiAliasing ? video::EAAM_SIMPLE : video::EAAM_OFF;
+    const video::SColor col = toIrrColor(s.color);
+    if (s.unlit) {
+        // Lit by nothing but itself: emissive carries the colour, the rest is black.
+        m.AmbientColor = m.DiffuseColor = video::SColor(col.getAlpha(), 0, 0, 0);
+        m.EmissiveColor = col;
+        m.SpecularColor = video::SColor(0, 0, 0, 0);
+        m.Shininess = 0;
+        m.ColorMaterial = video::ECM_NONE;
+    } else {
+        m.AmbientColor = m.DiffuseColor = col;
+        m.EmissiveColor = toIrrColor(s.emission);
+        const float spec = std::clamp(s.smoothness, 0.0f, 1.0f) * std::clamp(settings_->reflectionIntensity, 0.0f, 1.0f);
+        const u32 sv = static_cast<u32>(spec * 160);
+        m.SpecularColor = video::SColor(255, sv, sv, sv);
+        m.Shininess = spec > 0.01f ? 4.0f + 60.0f * s.smoothness : 0.0f;
+        m.ColorMaterial = vertexColours ? video::ECM_DIFFUSE_AND_AMBIENT : video::ECM_NONE;
+    }
+    video::ITexture* tex = s.mainTexture ? cache_.texture(s.mainTexture, true) : nullptr;
+    if (tex) {
+        m.setTexture(0, tex);
+        auto& layer = m.TextureLayer[0];
+        layer.BilinearFilter = quality_.bilinearFiltering;
+        layer.TrilinearFilter = quality_.bilinearFiltering;
+        layer.AnisotropicFilter = quality_.anisotropic ? 8 : 0;
+        const u8 wrap = s.mainTexture->wrap == engine::Texture::Wrap::Clamp ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        layer.TextureWrapU = layer.TextureWrapV = wrap;
+        if (s.mainTexture->filter == engine::Texture::Filter::Point) layer.BilinearFilter = layer.TrilinearFilter = false;
+        if (s.textureScale != engine::Vec2(1, 1) || s.textureOffset != engine::Vec2(0, 0)) {
+            core::matrix4 tm;
+            tm.setTextureScale(s.textureScale.x, s.textureScale.y);
+            tm.setTextureTranslate(s.textureOffset.x, s.textureOffset.y);
+            layer.setTextureMatrix(tm);
+        }
+    }
+    setBlend(m, s.blendMode, tex != nullptr);
+}
+
+void SceneMirror::syncMesh(Part& p, engine::MeshRenderer& r, const engine::Mat4& world) {
+    scene::IMesh* mesh = cache_.mesh(r.mesh);
+    p.enabled = r.enabled() && mesh != nullptr;
+    if (!mesh) {
+        if (p.node) p.node->setVisible(false);
+        return;
+    }
+    auto* node = static_cast<scene::IMeshSceneNode*>(p.node);
+    if (!node) {
+        auto* parent = entries_[&r.object()].node;
+        node = smgr_->addMeshSceneNode(mesh, parent);
+        p.node = node;
+        p.mesh = mesh;
+    } else if (p.mesh != mesh) {
+        node->setMesh(mesh);
+        p.mesh = mesh;
+    }
+    const bool vc = !r.mesh->colors.empty();
+    for (u32 i = 0; i < node->getMaterialCount(); ++i) {
+        const engine::Material* m = i < r.materials.size() ? r.materials[i].get() : nullptr;
+        applyMaterial(node->getMaterial(i), m, vc);
+    }
+    const auto b = r.mesh->bounds();
+    p.centre = world.transformPoint(b.center());
+    p.radius = b.size().length() * 0.5f * maxScale(world);
+}
+
+void SceneMirror::syncLight(Part& p, engine::Light& l) {
+    auto* node = static_cast<scene::ILightSceneNode*>(p.node);
+    p.enabled = l.enabled() && l.intensity > 0;
+    switch (l.type) {
+        case engine::LightType::Directional: node->setLightType(video::ELT_DIRECTIONAL); break;
+        case engine::LightType::Point: node->setLightType(video::ELT_POINT); break;
+        case engine::LightType::Spot: node->setLightType(video::ELT_SPOT); break;
+    }
+    const float range = std::max(0.01f, l.range);
+    node->setRadius(range);  // also resets attenuation, so it goes first
+    video::SLight& d = node->getLightData();
+    if (l.type == engine::LightType::Directional) {
+        d.Attenuation.set(1, 0, 0);
+    } else {
+        // Falls to about 4% at the range: close to the usual engine look.
+        d.Attenuation.set(1, 0, 25.0f / (range * range));
+    }
+    const float intensity = std::max(0.0f, l.intensity);
+    d.DiffuseColor = toIrrColorf(l.color, intensity);
+    d.SpecularColor = toIrrColorf(l.color, intensity * std::clamp(settings_->reflectionIntensity, 0.0f, 1.0f));
+    d.AmbientColor = video::SColorf(0, 0, 0, 1);
+    d.OuterCone = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f;
+    d.InnerCone = d.OuterCone * 0.75f;
+    d.Falloff = 2.0f;
+    node->setVisible(p.enabled);
+}
+
+void SceneMirror::syncParticles(Part& p, engine::ParticleEmitter& pe, const engine::Mat4& world, engine::SceneObject& o) {
+    if (!p.node) {
+        auto* ps = smgr_->addParticleSystemSceneNode(false, smgr_->getRootSceneNode());
+        ps->setParticlesAreGlobal(true);
+        ps->setAutomaticCulling(scene::EAC_OFF);
+        auto* em = new ConeEmitter(reinterpret_cast<std::uintptr_t>(&pe) ^ frame_);
+        ps->setEmitter(em);
+        em->drop();
+        auto* mo = new ParticleMotion();
+        ps->addAffector(mo);
+        mo->drop();
+        p.node = ps;
+        p.emitter = em;
+        p.motion = mo;
+    }
+    auto* ps = static_cast<scene::IParticleSystemSceneNode*>(p.node);
+    video::SMaterial& m = ps->getMaterial(0);
+    m.Lighting = false;
+    m.ZWriteEnable = false;
+    m.FogEnable = settings_->fog && quality_.fog;
+    video::ITexture* tex = cache_.texture(pe.texture ? pe.texture : std::static_pointer_cast<engine::Texture>(particleDot_), true);
+    m.setTexture(0, tex);
+    m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+    m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA,
+                                                       video::EMFN_MODULATE_1X, video::EAS_TEXTURE | video::EAS_VERTEX_COLOR);
+    EmissionState& s = p.emitter->state;
+    s.position = world.translation();
+    s.rotation = o.rotation();
+    s.speed = pe.startSpeed;
+    s.size = std::max(0.0f, pe.startSize);
+    // Unlit particles would glow at night; they take the scene's light level instead.
+    s.color = toIrrColor(scaled(pe.startColor, dayFactor(*settings_)));
+    s.lifetime = std::max(0.01f, pe.lifetime);
+    s.coneAngle = pe.coneAngle;
+    float rate = (pe.enabled() && pe.emitting) ? std::max(0.0f, pe.emissionRate) * quality_.particleDensity : 0.0f;
+    const float cap = std::max(0, pe.maxParticles) * quality_.particleDensity;
+    rate = std::min(rate, cap / s.lifetime);  // live particles ≈ rate × lifetime
+    s.rate = rate;
+    p.motion->gravity = pe.gravityModifier * 9.81f;
+    p.motion->fade = pe.fadeOut;
+    p.motion->growth = pe.sizeGrowth;
+    p.enabled = true;
+    p.radius = 0;
+}
+
+void SceneMirror::syncText(Part& p, engine::Text3D& t, const engine::Mat4& world) {
+    p.enabled = t.enabled() && !t.text.empty() && font_ != nullptr;
+    if (!font_) return;
+    const Align align = t.alignment == engine::TextAlignment::Left    ? Align::Start
+                        : t.alignment == engine::TextAlignment::Right ? Align::End
+                                                                      : Align::Center;
+    auto c = [](const engine::Color& k) {
+        return std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b) + "," + std::to_string(k.a);
+    };
+    const std::string key = t.text + "\x1f" + std::to_string(t.characterSize) + "\x1f" + c(t.topColor) + "\x1f" +
+                            c(t.bottomColor) + "\x1f" + std::to_string(static_cast<int>(align)) + (t.bold ? "b" : "r");
+    if (!p.node || key != p.textKey) {
+        p.textKey = key;
+        BakedText baked = bakeText(*font_, t.text, t.characterSize, t.topColor, t.bottomColor, align, t.bold);
+        auto* mesh = new scene::SMesh();
+        auto* buf = new scene::SMeshBuffer();
+        if (baked.texture) {
+            const float l = baked.left, r = baked.left + baked.width, hh = baked.height * 0.5f;
+            const core::vector3df n(0, 0, -1);
+            const video::SColor white(255, 255, 255, 255);
+            buf->Vertices.push_back(video::S3DVertex(core::vector3df(l, -hh, 0), n, white, core::vector2df(0, 1)));
+            buf->Vertices.push_back(video::S3DVertex(core::vector3df(l, hh, 0), n, white, core::vector2df(0, 0)));
+            buf->Vertices.push_back(video::S3DVertex(core::vector3df(r, hh, 0), n, white, core::vector2df(1, 0)));
+            buf->Vertices.push_back(video::S3DVertex(core::vector3df(r, -hh, 0), n, white, core::vector2df(1, 1)));
+            for (u16 i : {0, 1, 2, 0, 2, 3}) buf->Indices.push_back(i);
+            buf->recalculateBoundingBox();
+            video::SMaterial& m = buf->Material;
+            m.Lighting = false;
+            m.ZWriteEnable = false;
+            m.setTexture(0, cache_.texture(baked.texture, true));
+            m.TextureLayer[0].TextureWrapU = m.TextureLayer[0].TextureWrapV = video::ETC_CLAMP_TO_EDGE;
+            m.TextureLayer[0].TrilinearFilter = true;
+            m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+            m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA,
+                                                               video::EMFN_MODULATE_1X,
+                                                               video::EAS_TEXTURE | video::EAS_VERTEX_COLOR);
+        }
+        mesh->addMeshBuffer(buf);
+        buf->drop();
+        mesh->recalculateBoundingBox();
+        if (!p.node) {
+            p.node = smgr_->addMeshSceneNode(mesh, entries_[&t.object()].node);
+        } else {
+            static_cast<scene::IMeshSceneNode*>(p.node)->setMesh(mesh);
+        }
+        mesh->drop();
+        p.keepAlive = baked.texture;
+        p.radius = std::max(baked.width, baked.height) * 0.5f * maxScale(world);
+    }
+    auto* node = static_cast<scene::IMeshSceneNode*>(p.node);
+    node->setReadOnlyMaterials(true);  // the baked material is the look
+    if (p.keepAlive)
+        node->getMesh()->getMeshBuffer(0)->getMaterial().FogEnable = settings_->fog && quality_.fog;
+    p.centre = world.translation();
+}
+
+bool SceneMirror::hasScreenCamera() const {
+    for (const auto& c : cameras_)
+        if (!c.camera->targetTexture) return true;
+    return false;
+}
+
+void SceneMirror::chooseLights(const engine::Vec3& eye) {
+    // Fixed-function GL lights only a handful at once: the sun, then the
+    // point and spot lights whose reach comes closest to the eye.
+    std::vector<const LightView*> local;
+    int budget = std::max(1, quality_.maxLights);
+    for (const LightView& l : lights_) {
+        if (l.light->type == engine::LightType::Directional) {
+            const bool on = budget > 0;
+            l.node->setVisible(on);
+            if (on) --budget;
+        } else {
+            local.push_back(&l);
+        }
+    }
+    std::sort(local.begin(), local.end(), [&](const LightView* a, const LightView* b) {
+        return engine::distance(a->position, eye) - a->light->range < engine::distance(b->position, eye) - b->light->range;
+    });
+    for (const LightView* l : local) {
+        const bool on = budget > 0;
+        l->node->setVisible(on);
+        if (on) --budget;
+    }
+}
+
+void SceneMirror::drawCameras(video::ITexture* target, int width, int height, video::SColor clear) {
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
+        return a.camera->depth < b.camera->depth;
+    });
+    // Textures first, so that screen cameras and widgets show this frame's picture.
+    for (const CameraView& v : cameras_)
+        if (v.camera->targetTexture) {
+            video::ITexture* rt = cache_.renderTarget(v.camera->targetTexture);
+            if (!rt) continue;
+            const auto size = rt->getSize();
+            drawOne(v, static_cast<int>(size.Width), static_cast<int>(size.Height), true);
+        }
+    driver_->setRenderTarget(target, true, true, clear);
+    for (const CameraView& v : cameras_)
+        if (!v.camera->targetTexture) drawOne(v, width, height, false);
+}
+
+void SceneMirror::drawOne(const CameraView& view, int width, int height, bool toTexture) {
+    const engine::Camera& c = *view.camera;
+    const float fx = std::clamp(c.viewport.x, 0.0f, 1.0f), fy = std::clamp(c.viewport.y, 0.0f, 1.0f);
+    const float fw = std::clamp(c.viewport.width, 0.0f, 1.0f - fx), fh = std::clamp(c.viewport.height, 0.0f, 1.0f - fy);
+    const core::recti rect(static_cast<s32>(std::lround(fx * width)), static_cast<s32>(std::lround(fy * height)),
+                           static_cast<s32>(std::lround((fx + fw) * width)), static_cast<s32>(std::lround((fy + fh) * height)));
+    if (rect.getWidth() <= 0 || rect.getHeight() <= 0) return;
+
+    const engine::Vec3 eye = view.world.translation();
+    engine::Vec3 fwd = view.world.transformVector(engine::Vec3::forward()).normalized();
+    engine::Vec3 up = view.world.transformVector(engine::Vec3::up()).normalized();
+    if (fwd.lengthSquared() == 0) fwd = engine::Vec3::forward();
+    if (up.lengthSquared() == 0) up = engine::Vec3::up();
+    const float nearZ = std::max(0.01f, c.nearClip);
+    const float farZ = std::max(nearZ + 0.01f, c.farClip);
+    const float aspect = static_cast<float>(rect.getWidth()) / static_cast<float>(rect.getHeight());
+
+    scene::ICameraSceneNode* cam = c.orthographic ? ortho_ : perspective_;
+    cam->setPosition(toIrr(eye));
+    cam->setTarget(toIrr(eye + fwd));
+    cam->setUpVector(toIrr(up));
+    cam->updateAbsolutePosition();
+    if (c.orthographic) {
+        const float h = 2 * std::max(0.001f, c.orthographicSize);
+        core::matrix4 proj;
+        proj.buildProjectionMatrixOrthoLH(h * aspect, h, nearZ, farZ);
+        cam->setProjectionMatrix(proj, true);
+    } else {
+        cam->setNearValue(nearZ);
+        cam->setFarValue(farZ);
+        cam->setAspectRatio(aspect);
+        cam->setFOV(std::clamp(c.fieldOfView, 1.0f, 179.0f) * engine::kDeg2Rad);
+    }
+    smgr_->setActiveCamera(cam);
+
+    // Layer mask, then the detail distance of the quality level for small things.
+    const float detail = quality_.detailDistance * farZ;
+    for (auto& [obj, e] : entries_) {
+        const bool layerOn = c.drawsLayer(e.layer);
+        for (auto& [comp, p] : e.parts) {
+            if (!p.node || p.kind == Kind::Light) continue;
+            bool on = p.enabled && layerOn;
+            if (on && p.kind != Kind::Particles && quality_.detailDistance < 1.0f && p.radius < 2.0f)
+                on = engine::distance(p.centre, eye) - p.radius < detail;
+            p.node->setVisible(on);
+        }
+    }
+    chooseLights(eye);
+
+    const engine::RenderSettings& rs = *settings_;
+    const engine::Color sky = scaled(rs.skyColor, dayFactor(rs));
+    const engine::Color fog = scaled(rs.fogColor, dayFactor(rs));
+    driver_->setFog(toIrrColor(fog), video::EFT_FOG_LINEAR, farZ * std::clamp(rs.fogStart, 0.0f, 0.99f), farZ, 0.0f,
+                    true, false);
+
+    const engine::Color clearColour = c.clear == engine::Camera::Clear::SolidColor ? c.background : sky;
+    if (toTexture) {
+        driver_->setRenderTarget(cache_.renderTarget(c.targetTexture), c.clear != engine::Camera::Clear::DepthOnly, true,
+                                 toIrrColor(clearColour));
+    } else {
+        driver_->setViewPort(core::recti(0, 0, width, height));
+        if (c.clear != engine::Camera::Clear::DepthOnly) {
+            video::SColor cc = toIrrColor(clearColour);
+            cc.setAlpha(255);
+            driver_->draw2DRectangle(cc, rect);
+        }
+        driver_->clearZBuffer();
+    }
+    driver_->setViewPort(rect);
+    smgr_->drawAll();
+    driver_->setViewPort(core::recti(0, 0, width, height));
+}
+
+}  // namespace app
