@@ -1,11 +1,13 @@
 #include "records/chaves_preferencias.h"
 
-#include <cstdio>
+#include <charconv>
 
 std::string TextoDeFloat(float valor) {
+    // to_chars, unlike printf, ignores the C locale: a machine set to a comma
+    // locale must still write "2.4", since codes and keys are stored.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(valor));
-    return buf;
+    auto fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 7).ptr;
+    return std::string(buf, fim);
 }
 
 namespace Chave {
