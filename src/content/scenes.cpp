@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/boot_scene.h"
+#include "content/vessels/catalogo_autorado.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -58,4 +60,12 @@ void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog
     world.registerScene("Background", buildVoyagePlaceholder);
 }
 
-void registerGameScenes(engine::World& world) { registerGameScenes(world, CatalogBuilder()); }
+void registerGameScenes(engine::World& world) {
+    registerGameScenes(world, [](engine::World& w, Biblioteca& biblioteca) {
+        std::string erro;
+        if (MontarCatálogoAutorado(biblioteca, w, &erro)) return;
+        // The game still starts (with nothing to buy) and says why, instead of stopping.
+        engine::log::error("vessel catalog not loaded: " + erro);
+        Sistema::AvisarJogador("Não foi possível carregar o catálogo de embarcações; a loja ficará vazia.");
+    });
+}

@@ -11,5 +11,5 @@ class World;
 /// given) and registers "Iniciando", "MenudeJogo" and "Background". Start the game
 /// with Sistema::Inicializar() (or loadSceneNow("Iniciando") outside a frame).
 void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog);
-/// As above with the catalog left as the content put it (empty until one is given).
+/// As above with the authored catalog (data/catalog, vessel models built by code).
 void registerGameScenes(engine::World& world);
