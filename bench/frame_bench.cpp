@@ -100,3 +100,24 @@ static void BM_FrameWithPhysics(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(w.physics().contactCount());
 }
 BENCHMARK(BM_FrameWithPhysics)->Unit(benchmark::kMicrosecond);
+
+// The physics share of that frame: one step (sync, push-out, contacts, hooks),
+// the vessels moved between steps as the frame hooks would.
+static void BM_PhysicsStep(benchmark::State& state) {
+    log::setEcho(false);
+    WorldConfig c;
+    c.dataDirectory = (std::filesystem::temp_directory_path() / "tucunavi-bench").string();
+    c.picturesDirectory = c.dataDirectory + "/pictures";
+    World w(c);
+    buildScene(w);
+    for (int i = 0; i < 5; ++i) w.step(0.02f);
+    auto movers = w.findComponents<Mover>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Mover* m : movers) m->update();
+        state.ResumeTiming();
+        w.physics().fixedStep();
+    }
+    state.counters["contacts"] = static_cast<double>(w.physics().contactCount());
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);

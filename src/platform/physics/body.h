@@ -5,13 +5,14 @@
 // contacts.
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/physics/physics_component.h"
 
 namespace engine {
 
 /// A moving body: mass for the game's own motion model. A disabled body counts as absent.
-class Body : public ComponentOf<Body> {
+class Body : public ComponentOf<Body, PhysicsComponent> {
 public:
+    PhysicsKind physicsKind() const final { return PhysicsKind::Body; }
     float mass() const { return mass_; }  ///< kg
     void setMass(float kg) { mass_ = kg; }
 

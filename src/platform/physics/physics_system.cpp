@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -84,6 +85,8 @@ struct Proxy {
     explicit Proxy(ProxyKind k) : kind(k) {}
     virtual ~Proxy() = default;
     ProxyKind kind;
+    Ref<PhysicsComponent> owner;          // the mirrored component
+    std::size_t index = 0;                // place in Impl::proxies
     std::uint64_t serial = 0;    // order of first sight: contacts and results are sorted by it
     std::uint64_t seen = 0;      // sync pass that last found the component live
     const void* bodyKey = nullptr;  // volumes of one body never meet each other
@@ -202,8 +205,7 @@ struct PhysicsSystem::Impl {
     }
     ~Impl() {
         // Bullet's world reads its objects when it is destroyed: take them out first.
-        for (auto& [key, p] : proxies)
-            if (p->inWorld) cworld.removeCollisionObject(&p->object);
+        while (!proxies.empty()) drop(*proxies.back());
     }
 
     World& world;
@@ -213,7 +215,9 @@ struct PhysicsSystem::Impl {
     PairFilter filter;
     btCollisionWorld cworld;
 
-    std::unordered_map<const Component*, std::unique_ptr<Proxy>> proxies;
+    std::vector<std::unique_ptr<Proxy>> proxies;  // owning, in no particular order
+    std::vector<PhysicsComponent*> scratch;
+    std::unordered_map<const std::type_info*, bool> physicsTypes;  // dynamic type -> is a PhysicsComponent       // physics components of the objects being walked
     std::uint64_t nextSerial = 1;
     std::uint64_t syncPass = 0;
     std::uint64_t stepPass = 0;
@@ -231,76 +235,83 @@ struct PhysicsSystem::Impl {
         Mat4 identity;
         for (Zone z : {Zone::Persistent, Zone::Scene})
             for (auto& root : world.roots(z)) walk(*root, nullptr, nullptr, identity);
-        for (auto it = proxies.begin(); it != proxies.end();) {
-            if (it->second->seen != syncPass) {
-                removeFromWorld(*it->second);
-                it = proxies.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        // Going down, so what drop() swaps into place has been looked at already.
+        for (std::size_t i = proxies.size(); i-- > 0;)
+            if (proxies[i]->seen != syncPass) drop(*proxies[i]);
     }
 
     void walk(SceneObject& o, Body* body, SceneObject* bodyObject, const Mat4& parent) {
         if (!o.activeSelf()) return;
         Mat4 m = parent * o.localMatrix();
+        std::size_t first = scratch.size();
         std::size_t entry = SIZE_MAX;
         for (auto& c : o.components())
-            if (auto* b = dynamic_cast<Body*>(c.get()); b && b->enabled()) {
-                body = b;
-                bodyObject = &o;
-                entry = bodies.size();
-                bodies.push_back({b, &o, visited.size(), 0});
-                break;
+            if (auto* pc = asPhysics(*c); pc && pc->enabled()) {
+                scratch.push_back(pc);
+                if (entry == SIZE_MAX && pc->physicsKind() == PhysicsKind::Body) {
+                    body = static_cast<Body*>(pc);
+                    bodyObject = &o;
+                    entry = bodies.size();
+                    bodies.push_back({body, &o, visited.size(), 0});
+                }
             }
-        bool haveShape = false;
-        CollisionPose pose;
-        for (auto& c : o.components()) {
-            if (!c->enabled()) continue;
-            if (auto* v = dynamic_cast<Volume*>(c.get())) {
-                if (!haveShape) pose = collisionPose(m), haveShape = true;
-                syncVolume(*v, m, pose, body, bodyObject);
-            } else if (auto* s = dynamic_cast<StaticShape*>(c.get()); s && s->hasData()) {
-                if (!haveShape) pose = collisionPose(m), haveShape = true;
-                syncStatic(*s, m, pose);
+        if (scratch.size() > first) {
+            CollisionPose pose = collisionPose(m);
+            for (std::size_t i = first; i < scratch.size(); ++i) {
+                PhysicsComponent* pc = scratch[i];
+                if (pc->physicsKind() == PhysicsKind::Volume)
+                    syncVolume(static_cast<Volume&>(*pc), m, pose, body, bodyObject);
+                else if (pc->physicsKind() == PhysicsKind::StaticShape && static_cast<StaticShape*>(pc)->hasData())
+                    syncStatic(static_cast<StaticShape&>(*pc), m, pose);
             }
+            scratch.resize(first);
         }
         for (auto& child : o.children()) walk(*child, body, bodyObject, m);
         if (entry != SIZE_MAX) bodies[entry].end = visited.size();
     }
 
-    template <class P, class C>
-    P* proxyFor(C& component) {
-        auto& slot = proxies[&component];
-        if (slot) {
-            auto* p = dynamic_cast<P*>(slot.get());
-            // The same address may belong to a new component after the old one was freed.
-            if (p && p->ref.get() == &component) return p;
-            removeFromWorld(*slot);
-        }
+    // dynamic_cast compares type names for every base it passes; scanning
+    // thousands of components each step, remember the answer per dynamic type.
+    PhysicsComponent* asPhysics(Component& c) {
+        const std::type_info* type = &typeid(c);
+        auto it = physicsTypes.find(type);
+        if (it == physicsTypes.end())
+            it = physicsTypes.emplace(type, dynamic_cast<PhysicsComponent*>(&c) != nullptr).first;
+        return it->second ? static_cast<PhysicsComponent*>(&c) : nullptr;
+    }
+
+    template <class P>
+    P* proxyFor(PhysicsComponent& component, decltype(P::raw) raw) {
+        void*& slot = PhysicsSystem::proxySlot(component);
+        if (slot) return static_cast<P*>(slot);
         auto fresh = std::make_unique<P>();
-        fresh->ref = &component;
-        fresh->raw = &component;
+        fresh->owner = &component;
+        fresh->ref = raw;
+        fresh->raw = raw;
         fresh->serial = nextSerial++;
+        fresh->index = proxies.size();
         fresh->object.setUserPointer(fresh.get());
         fresh->object.setActivationState(DISABLE_DEACTIVATION);
-        P* raw = fresh.get();
-        slot = std::move(fresh);
-        return raw;
+        P* p = fresh.get();
+        slot = p;
+        proxies.push_back(std::move(fresh));
+        return p;
     }
 
     void syncVolume(Volume& v, const Mat4& m, const CollisionPose& pose, Body* body, SceneObject* bodyObject) {
-        auto* p = proxyFor<VolumeProxy>(v);
+        auto* p = proxyFor<VolumeProxy>(v, &v);
         p->seen = syncPass;
         visited.push_back(p);
 
         bool sphere = false;
         Vec3 extent;
-        if (auto* s = dynamic_cast<SphereVolume*>(&v)) {
+        if (v.shape() == Volume::Shape::Sphere) {
+            auto* s = static_cast<SphereVolume*>(&v);
             sphere = true;
             float r = std::fabs(s->radius()) * std::max({pose.scale.x, pose.scale.y, pose.scale.z});
             extent = {std::max(r, kMinimumExtent), 0, 0};
-        } else if (auto* b = dynamic_cast<BoxVolume*>(&v)) {
+        } else if (v.shape() == Volume::Shape::Box) {
+            auto* b = static_cast<BoxVolume*>(&v);
             Vec3 s = b->size();
             extent = {std::max(std::fabs(s.x) * pose.scale.x * 0.5f, kMinimumExtent),
                       std::max(std::fabs(s.y) * pose.scale.y * 0.5f, kMinimumExtent),
@@ -334,7 +345,7 @@ struct PhysicsSystem::Impl {
     }
 
     void syncStatic(StaticShape& s, const Mat4& m, const CollisionPose& pose) {
-        auto* p = proxyFor<StaticProxy>(s);
+        auto* p = proxyFor<StaticProxy>(s, &s);
         p->seen = syncPass;
         bool reshaped = false;
         if (auto* hf = dynamic_cast<HeightFieldShape*>(&s)) {
@@ -418,11 +429,22 @@ struct PhysicsSystem::Impl {
         p.inWorld = false;
     }
 
-    void forget(const Component& c) {
-        auto it = proxies.find(&c);
-        if (it == proxies.end()) return;
-        removeFromWorld(*it->second);
-        proxies.erase(it);
+    // Deletes a record, and the component's link to it if the component still exists.
+    void drop(Proxy& p) {
+        removeFromWorld(p);
+        if (PhysicsComponent* c = p.owner.get()) PhysicsSystem::proxySlot(*c) = nullptr;
+        std::size_t i = p.index;
+        if (i + 1 != proxies.size()) {
+            std::swap(proxies[i], proxies.back());
+            proxies[i]->index = i;
+        }
+        proxies.pop_back();
+    }
+
+    void forget(Component& c) {
+        auto* pc = dynamic_cast<PhysicsComponent*>(&c);
+        if (!pc) return;
+        if (void* slot = PhysicsSystem::proxySlot(*pc)) drop(*static_cast<Proxy*>(slot));
     }
 
     // --- push-out ---------------------------------------------------------
@@ -545,6 +567,7 @@ struct PhysicsSystem::Impl {
             if (!a || !b || a->kind != ProxyKind::Volume || b->kind != ProxyKind::Volume) continue;
             auto* va = static_cast<VolumeProxy*>(a);
             auto* vb = static_cast<VolumeProxy*>(b);
+            if (!va->ref.get() || !vb->ref.get()) continue;
             if (!(va->trigger || vb->trigger) || !(va->body || vb->body) || va->body == vb->body) continue;
             if (va->serial > vb->serial) std::swap(va, vb);
             keys.emplace_back(va->serial, vb->serial);
@@ -650,6 +673,8 @@ struct PhysicsSystem::Impl {
 PhysicsSystem::PhysicsSystem(World& world) : world_(world), impl_(std::make_unique<Impl>(world)) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
+
+void*& PhysicsSystem::proxySlot(PhysicsComponent& c) { return c.proxy_; }
 
 void PhysicsSystem::fixedStep() { impl_->step(); }
 

@@ -27,6 +27,7 @@ class SceneObject;
 class Component;
 class Volume;
 class StaticShape;
+class PhysicsComponent;
 
 /// Where a ray met a static shape.
 struct RaycastHit {
@@ -72,6 +73,8 @@ public:
 
 private:
     struct Impl;
+    /// The collision record a component carries (see PhysicsComponent).
+    static void*& proxySlot(PhysicsComponent& c);
     World& world_;
     std::unique_ptr<Impl> impl_;
 };

@@ -6,16 +6,20 @@
 // localToWorld, lossy scale included.
 #pragma once
 
-#include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/physics_component.h"
 
 namespace engine {
 
 class Body;
 
 /// Base of box and sphere volumes: trigger flag and local centre.
-class Volume : public Component {
+class Volume : public PhysicsComponent {
 public:
+    enum class Shape { Box, Sphere };
+    PhysicsKind physicsKind() const final { return PhysicsKind::Volume; }
+    /// Which subclass this is (BoxVolume or SphereVolume).
+    virtual Shape shape() const = 0;
     /// A trigger volume reports contacts and never pushes anything.
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool t) { trigger_ = t; }
@@ -35,6 +39,7 @@ private:
 /// An oriented box; follows the object's rotation and scale.
 class BoxVolume : public ComponentOf<BoxVolume, Volume> {
 public:
+    Shape shape() const override { return Shape::Box; }
     /// Full edge lengths in local units (not half extents).
     Vec3 size() const { return size_; }
     void setSize(const Vec3& s) { size_ = s; }
@@ -48,6 +53,7 @@ private:
 /// A sphere; its world radius is the radius times the largest axis of the lossy scale.
 class SphereVolume : public ComponentOf<SphereVolume, Volume> {
 public:
+    Shape shape() const override { return Shape::Sphere; }
     float radius() const { return radius_; }  ///< local units
     void setRadius(float r) { radius_ = r; }
     /// Radius in world units.
