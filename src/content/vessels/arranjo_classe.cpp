@@ -143,7 +143,8 @@ Arranjo arranjoDe(const DadosEmbarcação& d) {
         a.subidaQuilha = 0.5f;
         a.fundoChato = 0.85f;
         a.tosamento = 0.25f;
-        a.níveis = {nível(L * 0.2f, L * 0.88f, hw - 0.15f, LadoNível::Curral), nível(L * 0.03f, L * 0.2f, hw - 0.3f, LadoNível::Fechado)};
+        a.níveis = {nível(L * 0.03f, L * 0.2f, hw - 0.3f, LadoNível::Fechado), nível(L * 0.21f, L * 0.88f, hw - 0.15f, LadoNível::Curral)};
+        a.níveis[1].piso = 0;  // the pens stand on the main deck beside the deckhouse
         a.casa = nível(L * 0.04f, L * 0.17f, hw * 0.6f, LadoNível::Fechado);
         a.nívelCasa = 1;
         a.helmNível = 1;

@@ -26,6 +26,7 @@ struct NívelArranjo {
     float xCentro = 0;           ///< metres, centre across (ferries put the bridge to one side)
     float meiaLargura = 0;       ///< metres, half width
     LadoNível lado = LadoNível::Aberto;
+    int piso = -1;               ///< floor it stands on; -1: its place in the list (0 main deck)
 };
 
 /// A floor area where seats, hammocks or cargo items are laid out.
@@ -61,6 +62,8 @@ struct Arranjo {
     float helmX = 0, helmZ = 0;  ///< metres: the commander's seat
     int helmNível = 0;           ///< floor level of the helm
 
+    /// Floor index of level k (its own, or its place in the list).
+    int pisoDe(std::size_t k) const { return níveis[k].piso >= 0 ? níveis[k].piso : static_cast<int>(k); }
     /// Floor height of level k above the keel, metres.
     float alturaPiso(float alturaCasco, int nível) const { return alturaCasco + alturaNível * static_cast<float>(nível); }
 };

@@ -87,6 +87,24 @@ void ConstrutorMalha::tronco(int slot, Vec3 c, Vec3 t, float rx, float rz) {
     quad(slot, b10, b11, t11, t10, {1, 0, 0});
 }
 
+void ConstrutorMalha::viga(int slot, Vec3 a, Vec3 b, float e) {
+    Vec3 d = b - a;
+    float comp = d.length();
+    if (comp < 1e-4f) return;
+    Vec3 f = d / comp;
+    Vec3 ref = std::fabs(f.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    Vec3 u = cross(ref, f).normalized() * (e / 2);
+    Vec3 v = cross(f, u).normalized() * (e / 2);
+    Vec3 c[4] = {u + v, u - v, -u - v, -u + v};
+    Vec3 meio = (a + b) * 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p0 = c[i], p1 = c[(i + 1) % 4];
+        quad(slot, a + p0, a + p1, b + p1, b + p0, (p0 + p1) * 0.5f);
+    }
+    quad(slot, a + c[0], a + c[1], a + c[2], a + c[3], a - meio);
+    quad(slot, b + c[0], b + c[1], b + c[2], b + c[3], b - meio);
+}
+
 namespace {
 // Points of a circle in the plane spanned by u and v.
 Vec3 noCírculo(Vec3 centro, Vec3 u, Vec3 v, float r, int i, int lados) {

@@ -46,6 +46,8 @@ public:
     void caixa(int slot, engine::Vec3 centro, engine::Vec3 tamanho);
     /// Box whose top face is smaller by `recuo` (metres) on x and z: roofs, hoods.
     void tronco(int slot, engine::Vec3 centro, engine::Vec3 tamanho, float recuoX, float recuoZ);
+    /// Square beam of `espessura` metres from a to b (booms, stays, braces).
+    void viga(int slot, engine::Vec3 a, engine::Vec3 b, float espessura);
     /// Cylinder along the local y axis from `base`, `lados` sides (3..32), capped.
     void cilindro(int slot, engine::Vec3 base, float raio, float altura, int lados);
     /// Cylinder along the z axis, centred at `centro` (drums lying down, pipes).

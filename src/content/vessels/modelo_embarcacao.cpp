@@ -144,14 +144,16 @@ void montarDefensas(Montagem& m, ConfBarco& conf) {
     int n = std::max(0, m.d.Defensas);
     int porLado = (n + 1) / 2;
     // Along the parallel body, where the hull is widest: the side spray is placed by fender 0.
-    float z0 = m.L * std::min(0.8f, m.a.inícioProa), z1 = m.L * 0.12f;
+    float z0 = m.L * std::min(0.52f, m.a.inícioProa), z1 = m.L * 0.1f;
+    const float escala = std::clamp(m.W / 6.0f, 0.55f, 1.3f);
     for (int i = 0; i < n; ++i) {
         float lado = i % 2 == 0 ? 1.0f : -1.0f;
         int j = i / 2;
         float z = porLado <= 1 ? m.L * 0.5f : z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(porLado - 1);
         float x = lado * (m.casco.meiaLargura(z) + 0.12f);
-        float y = m.casco.alturaConvés(z) - 0.42f;
+        float y = m.casco.alturaConvés(z) - 0.38f * escala;
         SceneObject* f = m.filho("Defensa " + std::to_string(i + 1), grupo, {x, y, z});
+        f->setLocalScale({escala, escala, escala});
         m.malha(m.filho("Corda", f, {0, 0.1f, 0}), malhaCordaDefensa(), {m.cores.corda});
         m.malha(m.filho("Pneu", f), malhaPneu(), m.cores.pneu);
     }
@@ -194,7 +196,7 @@ void montarLuzes(Montagem& m, ConfBarco& conf) {
     };
     for (std::size_t k = 0; k < m.a.níveis.size(); ++k) {
         const NívelArranjo& n = m.a.níveis[k];
-        lâmpadasEm(n.xCentro, n.z0, n.z1, m.a.alturaPiso(m.H, static_cast<int>(k) + 1) - 0.14f);
+        lâmpadasEm(n.xCentro, n.z0, n.z1, m.a.alturaPiso(m.H, m.a.pisoDe(k) + 1) - 0.14f);
     }
     if (nInternas == 0) lâmpadasEm(0, m.L * 0.15f, m.L * 0.5f, m.pontos.alturaTopo);
 }
@@ -215,15 +217,17 @@ void montarAcessórios(Montagem& m, ConfBarco& conf) {
             int n = std::clamp(static_cast<int>(m.L / 5.0f), 2, 8);
             for (int i = 0; i < n; ++i) {
                 float lado = i % 2 == 0 ? 1.0f : -1.0f;
-                float z = m.L * (0.25f + 0.5f * static_cast<float>(i / 2) / std::max(1.0f, static_cast<float>((n - 1) / 2)));
-                int nível = m.a.níveis.size() > 1 ? 1 : 0;
-                float x = lado * (nível == 0 ? m.casco.meiaLargura(z) + 0.02f
-                                             : m.a.níveis[1].meiaLargura + 0.05f);
-                float y = m.piso(nível, z) + (nível == 0 ? 0.55f : 0.75f);
-                if (nível == 0 && !m.a.níveis.empty() && z > m.a.níveis[0].z0 && z < m.a.níveis[0].z1 &&
-                    m.a.níveis[0].lado == LadoNível::Fechado)
-                    x = lado * (m.a.níveis[0].meiaLargura + 0.04f);
-                SceneObject* b = m.filho("Boia " + std::to_string(i + 1), a, {x, y, z});
+                float f = (static_cast<float>(i / 2) + 0.5f) / static_cast<float>((n + 1) / 2);
+                Vec3 pos;
+                if (!m.a.níveis.empty() && m.a.níveis[0].lado != LadoNível::Curral) {
+                    const NívelArranjo& base = m.a.níveis[0];
+                    float z = base.z0 + 0.8f + (base.z1 - base.z0 - 1.6f) * f;
+                    pos = {base.xCentro + lado * (base.meiaLargura + 0.08f), m.H + 1.45f, z};
+                } else {
+                    float z = m.L * (0.15f + 0.45f * f);
+                    pos = {lado * (m.casco.meiaLargura(z) - 0.05f), m.casco.alturaConvés(z) + 0.5f, z};
+                }
+                SceneObject* b = m.filho("Boia " + std::to_string(i + 1), a, pos);
                 m.malha(b, boia, {laranja});
             }
             auto colete = std::make_shared<engine::Material>("Colete", Color{1.0f, 0.55f, 0.0f});
@@ -301,7 +305,13 @@ void montarCarga(Montagem& m, ConfBarco& conf) {
     std::vector<const GrupoCarga*> bens;
     for (const GrupoCarga& g : m.d.Carga)
         if (g.Layer != 11) bens.push_back(&g);
-    std::vector<ÁreaArranjo> áreas = dividirÁreas(m.a.carga, static_cast<int>(bens.size()));
+    std::vector<float> pesos;
+    for (const GrupoCarga* g : bens) {
+        Vec3 t = tamanhoItem(g->Layer);
+        pesos.push_back(static_cast<float>(std::max(1, g->Capacidade)) * (t.x + 0.1f) * (t.z + 0.1f) /
+                        static_cast<float>(pilhaItem(g->Layer)));
+    }
+    std::vector<ÁreaArranjo> áreas = dividirÁreas(m.a.carga, pesos);
     int iBem = 0;
     for (const GrupoCarga& g : m.d.Carga) {
         std::string nome = Embarcaveis::NomeEmbarcavel(g.Layer);
@@ -353,11 +363,13 @@ void montarBandeira(Montagem& m, ConfBarco& conf) {
 }
 
 void montarPlacas(Montagem& m, ConfBarco& conf) {
-    float z = m.L * (m.a.proa == TipoProa::Afilada ? 0.55f : 0.62f);
+    float z = m.L * std::clamp(m.a.inícioProa + 0.02f, 0.58f, 0.68f);
     float yDeck = m.casco.alturaConvés(z);
     float wl = std::min(m.a.linhaDÁgua, yDeck * 0.8f);
     float y = (wl + yDeck) / 2 + 0.05f;
     float tamanho = std::clamp((yDeck - wl) * 0.5f, 0.12f, 0.7f);
+    std::size_t letras = std::max<std::size_t>(8, m.d.Modelo.size());
+    tamanho = std::min(tamanho, m.L * 0.3f / (0.6f * static_cast<float>(letras)));
     float x = m.casco.meiaLargura(z) + 0.03f;
     auto placa = [&](const char* nome, float lado) {
         // Text reads from its local -z: turn that side outboard.

@@ -67,7 +67,7 @@ MeshPtr malhaAssento(TipoAssento tipo) {
                 break;
             case TipoAssento::Rede: {
                 // Cloth sagging in three panels between two hooks 2.4 m apart.
-                const float y0 = 1.55f, y1 = 1.0f, y2 = 0.85f, meia = 0.38f;
+                const float y0 = 1.4f, y1 = 0.95f, y2 = 0.8f, meia = 0.38f;
                 Vec3 pts[4] = {{0, y0, -1.2f}, {0, y1, -0.6f}, {0, y2, 0.0f}, {0, y1, 0.6f}};
                 for (int i = 0; i < 3; ++i) {
                     float w0 = i == 0 ? 0.05f : meia, w1 = meia;
@@ -76,8 +76,9 @@ MeshPtr malhaAssento(TipoAssento tipo) {
                 }
                 Vec3 e{0, y1, 0.6f}, f{0, y0, 1.2f};
                 c.quadDuplo(0, e + Vec3{-meia, 0.05f, 0}, e + Vec3{meia, 0.05f, 0}, f + Vec3{0.05f, 0, 0}, f + Vec3{-0.05f, 0, 0});
-                c.caixa(1, {0, y0 + 0.45f, -1.2f}, {0.03f, 0.9f, 0.03f});
-                c.caixa(1, {0, y0 + 0.45f, 1.2f}, {0.03f, 0.9f, 0.03f});
+                // Ropes up to hooks under a deck head of 1.8 m or more.
+                c.caixa(1, {0, y0 + 0.2f, -1.2f}, {0.03f, 0.4f, 0.03f});
+                c.caixa(1, {0, y0 + 0.2f, 1.2f}, {0.03f, 0.4f, 0.03f});
                 break;
             }
         }

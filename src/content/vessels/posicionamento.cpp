@@ -98,3 +98,23 @@ std::vector<Lugar> empilhar(const ÁreaArranjo& a, int quantos, float px, float 
     }
     return out;
 }
+
+std::vector<ÁreaArranjo> dividirÁreas(const std::vector<ÁreaArranjo>& áreas, const std::vector<float>& pesos) {
+    std::vector<ÁreaArranjo> out;
+    if (áreas.empty() || pesos.empty()) return out;
+    std::size_t próprias = std::min(áreas.size() - 1, pesos.size() - 1);
+    for (std::size_t i = 0; i < próprias; ++i) out.push_back(áreas[i]);
+    // The remaining groups share the next area, each taking a share of its length.
+    const ÁreaArranjo& resto = áreas[próprias];
+    float total = 0;
+    for (std::size_t i = próprias; i < pesos.size(); ++i) total += std::max(0.01f, pesos[i]);
+    float z = resto.z1;
+    for (std::size_t i = próprias; i < pesos.size(); ++i) {
+        ÁreaArranjo a = resto;
+        a.z1 = z;
+        z -= comprimentoDe(resto) * std::max(0.01f, pesos[i]) / total;
+        a.z0 = i + 1 == pesos.size() ? resto.z0 : z;
+        out.push_back(a);
+    }
+    return out;
+}

@@ -20,6 +20,9 @@ std::vector<Lugar> distribuirEmÁreas(const std::vector<ÁreaArranjo>& áreas, i
 
 /// Splits the areas into `partes` areas, one per cargo group (cut along the length when short).
 std::vector<ÁreaArranjo> dividirÁreas(const std::vector<ÁreaArranjo>& áreas, int partes);
+/// One area per weight: the first areas as they are while they last, the last area cut along
+/// its length in proportion to the remaining weights (deck room each group needs).
+std::vector<ÁreaArranjo> dividirÁreas(const std::vector<ÁreaArranjo>& áreas, const std::vector<float>& pesos);
 
 /// Exactly `quantos` places over one area, stacked up to `pilha` high (item `altura` metres).
 std::vector<Lugar> empilhar(const ÁreaArranjo& área, int quantos, float passoX, float passoZ, int pilha, float altura);

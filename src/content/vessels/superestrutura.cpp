@@ -133,23 +133,33 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
     const float L = casco.comprimento(), W = casco.largura(), H = casco.altura();
     const float h = a.alturaNível;
     p.popa = {0, casco.alturaConvés(0.3f), 0.3f};
+    if (!a.níveis.empty() && !a.paraBrisa) {
+        // Over the decks the ensign flies from the top roof's after edge, where it is seen.
+        float topo = H, z = 0.3f;
+        for (std::size_t k = 0; k < a.níveis.size(); ++k) {
+            float yk = a.alturaPiso(H, a.pisoDe(k) + 1);
+            if (yk >= topo) {
+                topo = yk;
+                z = a.níveis[k].z0 + 0.1f;
+            }
+        }
+        p.popa = {0, topo, z};
+    }
     p.alturaTopo = H;
 
     for (std::size_t k = 0; k < a.níveis.size(); ++k) {
         const NívelArranjo& n = a.níveis[k];
-        float y = a.alturaPiso(H, static_cast<int>(k));
+        const int piso = a.pisoDe(k);
+        float y = a.alturaPiso(H, piso);
         float x0 = n.xCentro - n.meiaLargura, x1 = n.xCentro + n.meiaLargura;
-        if (k > 0) laje(m, x0, x1, n.z0, n.z1, y, SlotConvés);
-        bool topo = k + 1 == a.níveis.size() || a.níveis[k + 1].z0 > n.z1 || a.níveis[k + 1].z1 < n.z0 ||
-                    std::fabs(a.níveis[k + 1].meiaLargura - n.meiaLargura) > 2.0f;
-        (void)topo;
+        if (piso > 0) laje(m, x0, x1, n.z0, n.z1, y, SlotConvés);
         switch (n.lado) {
             case LadoNível::Fechado:
                 caixaFechada(m, n, y, h - kLaje, std::min(1.0f, h * 0.4f), h - 0.55f, 1.5f);
                 break;
             case LadoNível::Aberto:
                 pilares(m.casco, x0 + 0.06f, x1 - 0.06f, n.z0 + 0.06f, n.z1 - 0.06f, y, h - kLaje);
-                if (k > 0) {
+                if (piso > 0) {
                     guardaCorpo(m.casco, {x0, y, n.z0}, {x0, y, n.z1}, 1.0f);
                     guardaCorpo(m.casco, {x1, y, n.z0}, {x1, y, n.z1}, 1.0f);
                     guardaCorpo(m.casco, {x0, y, n.z0}, {x1, y, n.z0}, 1.0f);
@@ -165,13 +175,15 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         }
         // Roof over this level where nothing stands on it; the next level's floor covers the rest.
         float yTeto = y + h;
-        const bool últimoNível = k + 1 == a.níveis.size();
-        if (últimoNível) {
+        const NívelArranjo* acimaP = nullptr;
+        for (std::size_t j = 0; j < a.níveis.size(); ++j)
+            if (a.pisoDe(j) == piso + 1 && a.níveis[j].z0 < n.z1 && a.níveis[j].z1 > n.z0) acimaP = &a.níveis[j];
+        if (!acimaP) {
             float beiral = 0.3f;
             laje(m, x0 - beiral, x1 + beiral, n.z0 - beiral, n.z1 + beiral, yTeto, SlotTeto);
             p.alturaTopo = std::max(p.alturaTopo, yTeto);
         } else {
-            const NívelArranjo& acima = a.níveis[k + 1];
+            const NívelArranjo& acima = *acimaP;
             // Parts of this roof that stick out beyond the level above get their own slab.
             if (acima.z0 > n.z0 + 0.2f) laje(m, x0, x1, n.z0, acima.z0, yTeto, SlotTeto);
             if (acima.z1 < n.z1 - 0.2f) laje(m, x0, x1, acima.z1, n.z1, yTeto, SlotTeto);
@@ -181,10 +193,15 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
     // Wheelhouse.
     const bool temCasa = a.nívelCasa >= 0 && a.casa.z1 > a.casa.z0;
     float yCasa = temCasa ? a.alturaPiso(H, a.nívelCasa) : H;
+    bool casaSobreTeto = temCasa;
+    for (std::size_t j = 0; j < a.níveis.size(); ++j)
+        if (a.pisoDe(j) == a.nívelCasa) casaSobreTeto = false;
     if (temCasa) {
         const NívelArranjo& c = a.casa;
         float hc = std::min(h, 2.3f);
-        bool sobreTeto = a.nívelCasa >= static_cast<int>(a.níveis.size());
+        bool sobreTeto = true;
+        for (std::size_t j = 0; j < a.níveis.size(); ++j)
+            if (a.pisoDe(j) == a.nívelCasa) sobreTeto = false;
         caixaFechada(m, c, yCasa, sobreTeto ? hc : h - kLaje, 0.95f, sobreTeto ? hc - 0.35f : h - 0.5f, 1.1f);
         float yTeto = yCasa + (sobreTeto ? hc : h);
         if (sobreTeto) {
@@ -197,7 +214,7 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         p.alturaTopo = std::max(p.alturaTopo, yTeto);
     } else if (!a.níveis.empty()) {
         const NívelArranjo& t = a.níveis.back();
-        float yTeto = a.alturaPiso(H, static_cast<int>(a.níveis.size()));
+        float yTeto = a.alturaPiso(H, a.pisoDe(a.níveis.size() - 1) + 1);
         p.topoCasa = {t.xCentro, yTeto, (t.z0 + t.z1) / 2};
         p.frenteCasa = {t.xCentro, yTeto, t.z1};
     } else {
@@ -247,7 +264,7 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
     if (a.chaminé && !a.motorPopa) {
         Vec3 base = temCasa ? Vec3{a.casa.xCentro, a.alturaPiso(H, a.nívelCasa), a.casa.z0 - 0.5f}
                             : Vec3{0, p.alturaTopo, (a.níveis.empty() ? L * 0.2f : a.níveis.back().z0 + 0.8f)};
-        if (temCasa && a.nívelCasa < static_cast<int>(a.níveis.size())) base.y = p.alturaTopo;
+        if (temCasa && !casaSobreTeto) base.y = p.alturaTopo;
         float r = std::clamp(W * 0.06f, 0.18f, 0.55f);
         float alt = std::clamp(L * 0.06f, 1.0f, 2.6f);
         m.casco.cilindro(SlotFaixa, base, r, alt, 10);
@@ -308,12 +325,8 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         m.casco.cilindro(SlotDetalhe, {0, H, zm}, 0.09f, alt, 8);
         Vec3 topo{0, H + alt * 0.85f, zm};
         Vec3 ponta{0, H + 1.6f, L * 0.8f};
-        Vec3 d = ponta - topo;
-        int n = 8;
-        for (int i = 0; i < n; ++i) {
-            Vec3 c = topo + d * ((static_cast<float>(i) + 0.5f) / static_cast<float>(n));
-            m.casco.caixa(SlotDetalhe, c, {0.08f, 0.08f + std::fabs(d.y) / static_cast<float>(n), d.z / static_cast<float>(n)});
-        }
+        m.casco.viga(SlotDetalhe, topo, ponta, 0.08f);
+        m.casco.viga(SlotDetalhe, {0, H + alt, zm}, {0, H + 0.3f, L * 0.97f}, 0.03f);
         p.mastro = {0, H + alt, zm};
     }
 
