@@ -94,6 +94,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (value(v)) o.dataDirectory = v;
         } else if (name == "--pictures-dir") {
             if (value(v)) o.picturesDirectory = v;
+        } else if (name == "--render-catalog") {
+            if (value(v)) o.renderCatalogDirectory = v;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
             if (value(v)) {
@@ -140,6 +142,7 @@ std::string usageText() {
            "  --size WxH          window (or headless screen) size in pixels, default 1280x720\n"
            "  --fullscreen        open the window full screen\n"
            "  --frames N          stop after N frames\n"
+           "  --render-catalog DIR  write one PNG per catalog vessel into DIR, then exit\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
 }

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::int64_t> frames;  ///< stop after this many frames; unset: run until quit
     bool showVersion = false;     ///< --version: print and exit
     bool showHelp = false;        ///< --help: print and exit
+    std::string renderCatalogDirectory;  ///< --render-catalog: one PNG per catalog vessel here, then exit
 
     /// The world configuration these options ask for.
     engine::WorldConfig worldConfig() const;
