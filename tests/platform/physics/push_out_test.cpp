@@ -63,6 +63,14 @@ TEST_F(PushOut, RotatedBodyIsPushedOut) {
     }
 }
 
+TEST_F(PushOut, BodyBuriedUnderTheSurfaceComesUp) {
+    // Moved in one jump to well below the bank: it touches no triangle, yet is solid ground.
+    SceneObject* hull = bodyBox("casco", {5, 2.5f - 3.0f, 5});
+    step();
+    EXPECT_GT(hull->position().y, -0.5f + 2.5f);  // most of the 3 it sank, the rest went sideways
+    EXPECT_NEAR(clearance(*hull, {0.5f, 0.5f, 0.5f}), 0.0f, 0.02f);
+}
+
 TEST_F(PushOut, BoxClearOfTheFieldIsNotTouched) {
     // Just above the slope at several places (the lowest corner 0.04 clear).
     for (float x : {1.0f, 4.0f, 8.5f}) {
