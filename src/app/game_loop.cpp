@@ -121,7 +121,7 @@ int runGame(const Options& options) {
         ro.height = options.height;
         ro.fullscreen = options.fullscreen;
         // A player's game waits for the display; a scripted run goes as fast as it can.
-        ro.vsync = options.scriptPath.empty();
+        ro.vsync = options.scriptPath.empty() && options.renderCatalogDirectory.empty();
         std::string error;
         renderer = DesktopRenderer::create(ro, error);
         if (!renderer) {
