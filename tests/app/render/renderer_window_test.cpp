@@ -1,0 +1,243 @@
+// The renderer in a real window on a private Xvfb display: what the player would see.
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/render/desktop_renderer.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
+#include "test_scene.h"
+#include "xvfb_display.h"
+
+using namespace engine;
+using test_support::TestScene;
+
+namespace {
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+/// A PNG read back through Irrlicht's own loader (null device: no window needed).
+class Png {
+public:
+    explicit Png(const std::string& path) {
+        irr::SIrrlichtCreationParameters p;
+        p.DriverType = irr::video::EDT_NULL;
+        p.LoggingLevel = irr::ELL_NONE;
+        device_ = irr::createDeviceEx(p);
+        if (device_) image_ = device_->getVideoDriver()->createImageFromFile(path.c_str());
+    }
+    ~Png() {
+        if (image_) image_->drop();
+        if (device_) device_->drop();
+    }
+    bool ok() const { return image_ != nullptr; }
+    int width() const { return static_cast<int>(image_->getDimension().Width); }
+    int height() const { return static_cast<int>(image_->getDimension().Height); }
+    Pixel at(int x, int y) const {
+        const irr::video::SColor c = image_->getPixel(static_cast<irr::u32>(x), static_cast<irr::u32>(y));
+        return {static_cast<int>(c.getRed()), static_cast<int>(c.getGreen()), static_cast<int>(c.getBlue())};
+    }
+    /// Number of distinct colours over a coarse grid: a blank frame has one or two.
+    std::size_t distinctColours() const {
+        std::set<int> seen;
+        for (int y = 0; y < height(); y += 4)
+            for (int x = 0; x < width(); x += 4) {
+                const Pixel p = at(x, y);
+                seen.insert((p.r << 16) | (p.g << 8) | p.b);
+            }
+        return seen.size();
+    }
+    /// Pixels in the box (x, y, w, h) that satisfy `pred`.
+    template <class F>
+    int count(int x0, int y0, int w, int h, F pred) const {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(height(), y0 + h); ++y)
+            for (int x = std::max(0, x0); x < std::min(width(), x0 + w); ++x)
+                if (pred(at(x, y))) ++n;
+        return n;
+    }
+
+private:
+    irr::IrrlichtDevice* device_ = nullptr;
+    irr::video::IImage* image_ = nullptr;
+};
+
+bool near(const Pixel& p, int r, int g, int b, int tol) {
+    return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
+}
+bool isMarker(const Pixel& p) { return near(p, 0, 255, 0, 12); }
+
+class RendererWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        display_ = new test_support::XvfbDisplay(1280, 720);
+        if (!display_->ok()) return;
+        std::string error;
+        app::RendererOptions ro;
+        renderer_ = app::DesktopRenderer::create(ro, error).release();
+        if (!renderer_) startError_ = error;
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        renderer_ = nullptr;
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override {
+        if (!display_->ok()) GTEST_SKIP() << "no Xvfb: " << display_->error();
+        ASSERT_NE(renderer_, nullptr) << startError_;
+        dir_ = std::filesystem::temp_directory_path() / ("tucunavi-render-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        WorldConfig cfg;
+        cfg.dataDirectory = (dir_ / "data").string();
+        cfg.picturesDirectory = (dir_ / "pics").string();
+        world_ = std::make_unique<World>(cfg);
+        scene_ = test_support::buildTestScene(*world_);
+    }
+    void TearDown() override {
+        world_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    /// Runs frames the way the game loop does, then captures the last one.
+    std::string shoot(const std::string& name, int frames = 3) {
+        const std::string path = (dir_ / (name + ".png")).string();
+        for (int i = 0; i < frames; ++i) {
+            EXPECT_TRUE(renderer_->pumpEvents(*world_));
+            if (i == frames - 1) world_->requestScreenshot(path);
+            world_->step(1.0f / 60.0f);
+            renderer_->draw(*world_);
+        }
+        if (const char* keep = std::getenv("TUCUNAVI_KEEP_SHOTS")) {
+            std::error_code ec;
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        return path;
+    }
+    Vec2 onScreen(const Vec3& p) const {
+        return test_support::project(*scene_.camera, scene_.cameraComponent->fieldOfView, p, renderer_->width(),
+                                     renderer_->height());
+    }
+
+    static test_support::XvfbDisplay* display_;
+    static app::DesktopRenderer* renderer_;
+    static std::string startError_;
+    std::filesystem::path dir_;
+    std::unique_ptr<World> world_;
+    TestScene scene_;
+};
+
+test_support::XvfbDisplay* RendererWindow::display_ = nullptr;
+app::DesktopRenderer* RendererWindow::renderer_ = nullptr;
+std::string RendererWindow::startError_;
+
+}  // namespace
+
+TEST_F(RendererWindow, ShowsTheSceneWithKnownColoursInTheirPlaces) {
+    Png png(shoot("cena", 20));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), renderer_->width());
+    EXPECT_EQ(png.height(), renderer_->height());
+    EXPECT_GT(png.distinctColours(), 200u) << "the frame looks blank";
+
+    // The unlit marker shows its exact colour where the camera math puts it.
+    const Vec2 m = onScreen(scene_.markerPosition);
+    EXPECT_TRUE(isMarker(png.at(static_cast<int>(m.x), static_cast<int>(m.y))))
+        << "marker expected at " << m.x << "," << m.y;
+    // The lit hull keeps its red paint on the side facing the camera.
+    const Vec2 h = onScreen(scene_.hullSidePoint);
+    const Pixel hull = png.at(static_cast<int>(h.x), static_cast<int>(h.y));
+    EXPECT_TRUE(hull.r > 80 && hull.r > 2 * hull.g && hull.r > 2 * hull.b)
+        << "hull pixel " << hull.r << "," << hull.g << "," << hull.b;
+    // The name plate above the hull: gold-to-orange glyph pixels around its centre.
+    const Vec2 t = onScreen(scene_.plate->position());
+    EXPECT_GT(png.count(static_cast<int>(t.x) - 150, static_cast<int>(t.y) - 30, 300, 60,
+                        [](const Pixel& p) { return p.r > 200 && p.g > 80 && p.b < 90; }),
+              100);
+}
+
+TEST_F(RendererWindow, DrawsWidgetsWithTheirTextAndColours) {
+    Png png(shoot("widgets", 3));
+    ASSERT_TRUE(png.ok());
+    const float s = world_->ui().scaleFactor();
+    // Inside the card, away from any control: the panel's own colour.
+    const Pixel card = png.at(static_cast<int>((24 + 400) * s), static_cast<int>((24 + 150) * s));
+    EXPECT_TRUE(near(card, 20, 77, 115, 10)) << card.r << "," << card.g << "," << card.b;
+    // The title line holds white glyph pixels (the text was drawn, accents and all).
+    EXPECT_GT(png.count(static_cast<int>(44 * s), static_cast<int>(38 * s), static_cast<int>(380 * s),
+                        static_cast<int>(40 * s), [](const Pixel& p) { return p.r > 220 && p.g > 220 && p.b > 220; }),
+              300);
+    // The enabled button is green; the disabled one is a faded red over the card.
+    const Pixel buy = png.at(static_cast<int>((44 + 10) * s), static_cast<int>((124 + 30) * s));
+    EXPECT_TRUE(buy.g > buy.r && buy.g > buy.b) << buy.r << "," << buy.g << "," << buy.b;
+    const Pixel sell = png.at(static_cast<int>((244 + 10) * s), static_cast<int>((124 + 30) * s));
+    EXPECT_GT(sell.r, sell.g);
+    EXPECT_LT(sell.r, 200) << "a disabled button should look faded";
+}
+
+TEST_F(RendererWindow, DeactivatedDestroyedAndCulledObjectsVanishTheSameFrame) {
+    const Vec2 m = onScreen(scene_.markerPosition);
+    const int mx = static_cast<int>(m.x), my = static_cast<int>(m.y);
+    {
+        Png png(shoot("antes"));
+        ASSERT_TRUE(png.ok());
+        ASSERT_TRUE(isMarker(png.at(mx, my)));
+    }
+    scene_.marker->setActive(false);
+    {
+        Png png(shoot("inativo", 1));
+        ASSERT_TRUE(png.ok());
+        EXPECT_FALSE(isMarker(png.at(mx, my)));
+    }
+    scene_.marker->setActive(true);
+    scene_.marker->setLayer(3);
+    scene_.cameraComponent->hideLayer(3);
+    {
+        Png png(shoot("camada", 1));
+        ASSERT_TRUE(png.ok());
+        EXPECT_FALSE(isMarker(png.at(mx, my))) << "layer 3 is culled by this camera";
+    }
+    scene_.cameraComponent->showLayer(3);
+    world_->destroy(scene_.marker);
+    {
+        Png png(shoot("destruido", 1));
+        ASSERT_TRUE(png.ok());
+        EXPECT_FALSE(isMarker(png.at(mx, my)));
+    }
+}
+
+TEST_F(RendererWindow, EveryQualityLevelStillDrawsTheScene) {
+    const Vec2 m = onScreen(scene_.markerPosition);
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        world_->setGraphicsQuality(level);
+        Png png(shoot("qualidade" + std::to_string(level), 2));
+        ASSERT_TRUE(png.ok());
+        EXPECT_GT(png.distinctColours(), 100u);
+        EXPECT_TRUE(isMarker(png.at(static_cast<int>(m.x), static_cast<int>(m.y))));
+    }
+}
+
+TEST_F(RendererWindow, OrthographicCameraShowsItsSizeOfWorld) {
+    // Straight down onto the marker with a half-height of 2 units: the 0.6-unit
+    // marker covers 0.6 / 4 of the screen height.
+    scene_.camera->setPosition(scene_.markerPosition + Vec3{0, 10, 0});
+    scene_.camera->setEulerAngles({90, 0, 0});
+    scene_.cameraComponent->orthographic = true;
+    scene_.cameraComponent->orthographicSize = 2;
+    scene_.marker->setEulerAngles({90, 0, 0});  // lie flat, facing up
+    Png png(shoot("mapa", 2));
+    ASSERT_TRUE(png.ok());
+    const int h = png.height(), w = png.width();
+    int rows = 0;
+    for (int y = 0; y < h; ++y)
+        if (isMarker(png.at(w / 2, y))) ++rows;
+    EXPECT_NEAR(rows, h * 0.6 / 4.0, 3.0);
+}
