@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include <tuple>
 #include <vector>
 
 using namespace uitest;
@@ -201,4 +202,31 @@ TEST_F(RoutingTest, FindByTextOrNameGivesTheTopmostLiveWidget) {
     EXPECT_EQ(world.ui().find<Slider>("Nome"), nullptr);
     EXPECT_EQ(world.ui().allVisibleTexts(), (std::vector<std::string>{"Comprar", "Iara"}));
     EXPECT_EQ(world.ui().rectOf(*b), Rect(0, 0, 100, 40));
+}
+
+TEST_F(RoutingTest, DownDragAndUpReachOnlyTheTopmostActiveArea) {
+    struct Log {
+        int down = 0, drag = 0, up = 0;
+        void attach(PointerArea* a) {
+            a->onDown.add([this](Vec2) { ++down; });
+            a->onDrag.add([this](Vec2) { ++drag; });
+            a->onUp.add([this](Vec2) { ++up; });
+        }
+    } back, front;
+    auto* b = add<PointerArea>("back", {0, 0, 300, 300});
+    auto* f = add<PointerArea>("front", {0, 0, 300, 300});
+    back.attach(b);
+    front.attach(f);
+    press({100, 100});
+    moveTo({120, 100});
+    release({120, 100});
+    EXPECT_EQ(std::make_tuple(front.down, front.drag, front.up), std::make_tuple(1, 1, 1));
+    EXPECT_EQ(std::make_tuple(back.down, back.drag, back.up), std::make_tuple(0, 0, 0));
+
+    f->object().setActive(false);
+    press({100, 100});
+    moveTo({120, 100});
+    release({120, 100});
+    EXPECT_EQ(std::make_tuple(front.down, front.drag, front.up), std::make_tuple(1, 1, 1));
+    EXPECT_EQ(std::make_tuple(back.down, back.drag, back.up), std::make_tuple(1, 1, 1));
 }
