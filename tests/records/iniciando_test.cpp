@@ -192,3 +192,15 @@ TEST_F(Boot, ProgressoDanificadoDaPadroesGuardaACopiaEOMenuAvisa) {
     EXPECT_TRUE(mostrado);
     EXPECT_FALSE(m.sistema->TemAvisoPendente());
 }
+
+// The shipped registry: the authored catalog, one frame per model.
+TEST_F(Boot, CatalogoAutoradoImportaUmModeloPorQuadro) {
+    registerGameScenes(*m.mundo);
+    shared = findSharedState(*m.mundo);
+    ASSERT_NE(shared.biblioteca, nullptr);
+    const int modelos = static_cast<int>(shared.biblioteca->Embarcações.size());
+    ASSERT_GT(modelos, 0) << "the authored catalog did not load";
+    EXPECT_EQ(iniciarAteOMenu(1000), modelos);
+    EXPECT_TRUE(shared.biblioteca->Frota.empty());
+    EXPECT_FALSE(m.sistema->TemAvisoPendente());
+}

@@ -248,3 +248,16 @@ TEST_F(Persistencia, CenasMudamPeloNome) {
         EXPECT_EQ(Sistema::Atual(), m.sistema);
     }
 }
+
+// Addresses come from widget bindings: only web and mail addresses reach the opener.
+TEST_F(Persistencia, EnderecoQueNaoEWebNaoEAberto) {
+    std::vector<std::string> linhas;
+    auto anterior = engine::log::setSink([&](engine::LogLevel, const std::string& l) { linhas.push_back(l); });
+    for (const char* link : {"file:///etc/passwd", "; rm -rf ~", "", "http://exemplo.com/a b"})
+        m.sistema->AcessarPaginaInternet(link);
+    engine::log::setSink(anterior);
+    int recusados = 0;
+    for (const auto& l : linhas)
+        if (l.find("could not open the address") != std::string::npos) ++recusados;
+    EXPECT_EQ(recusados, 4);
+}
