@@ -399,8 +399,8 @@ void UiSystem::onPointerDown(const Vec2& p) {
     press_ = handler;
     if (handler->handlesDrag())
         drag_ = handler;
-    else if (SceneObject* o = handler->objectPtr(); o && o->parent())
-        scrollParent_ = handlerFor(hit, true);
+    else
+        scrollParent_ = dynamic_cast<ScrollView*>(handlerFor(hit, true));
     PointerEvent ev{p, p, {}};
     handler->pointerDown(ev);
 }

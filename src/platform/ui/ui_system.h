@@ -1,10 +1,12 @@
 // Widget layout and routing of pointer and keyboard input to widgets.
 //
 // Only widgets on objects active in the hierarchy in the scene and persistent zones take
-// part; templates and inactive objects are never drawn, hit or queried. Draw order: root
-// canvases by ascending sort order (ties in hierarchy order), inside each depth first in
-// hierarchy order, components of one object in their order; later is on top, and the
+// part; templates and inactive objects are never drawn, hit or queried. Draw order: the
+// outermost canvas of each branch (wherever it hangs) by ascending sort order, ties in
+// hierarchy order with scene objects before persistent ones; inside a canvas depth first
+// in hierarchy order, components of one object in their order; later is on top, and the
 // pointer hits the topmost raycast target first. An open dropdown list is above everything.
+// Widgets outside any canvas are laid out on the whole screen at sort order 0.
 #pragma once
 
 #include <string>
