@@ -242,7 +242,6 @@ struct PhysicsSystem::Impl {
 
     void walk(SceneObject& o, Body* body, SceneObject* bodyObject, const Mat4& parent) {
         if (!o.activeSelf()) return;
-        Mat4 m = parent * o.localMatrix();
         std::size_t first = scratch.size();
         std::size_t entry = SIZE_MAX;
         for (auto& c : o.components())
@@ -255,6 +254,9 @@ struct PhysicsSystem::Impl {
                     bodies.push_back({body, &o, visited.size(), 0});
                 }
             }
+        // Most scenery has no volume and no child: it needs no matrix.
+        if (scratch.size() == first && o.childCount() == 0) return;
+        Mat4 m = parent * o.localMatrix();
         if (scratch.size() > first) {
             CollisionPose pose = collisionPose(m);
             for (std::size_t i = first; i < scratch.size(); ++i) {
