@@ -268,4 +268,12 @@ AudioClipPtr ClipSynthesizer::menuTune() {
     return clip;
 }
 
+AudioClipPtr ClipSynthesizer::named(const std::string& name) {
+    for (AudioClipPtr (*make)() : {&dieselDrone, &outboardWhine, &shipHorn, &menuTune}) {
+        AudioClipPtr clip = make();
+        if (clip->name == name) return clip;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

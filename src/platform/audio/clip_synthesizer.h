@@ -1,6 +1,8 @@
 // The game's sounds, made from arithmetic at start-up instead of sound files.
 #pragma once
 
+#include <string>
+
 #include "platform/audio/audio_clip.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ public:
     static AudioClipPtr shipHorn();
     /// Short menu tune, 8 s loop.
     static AudioClipPtr menuTune();
+    /// The clip whose AudioClip::name is `name` ("diesel drone", "outboard whine",
+    /// "ship horn", "menu tune"), or nullptr.
+    static AudioClipPtr named(const std::string& name);
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ TEST_P(ClipTest, LengthLevelAndEnds) {
     EXPECT_LT(std::abs(clip->samples.front()), 0.02f);
     EXPECT_LT(std::abs(clip->samples.back()), 0.02f);
     EXPECT_EQ(c.make(), clip) << "clips are made once and shared";
+    EXPECT_EQ(ClipSynthesizer::named(clip->name), clip);
 }
 
 TEST_P(ClipTest, LoopSeamIsNoSharperThanTheClipItself) {
@@ -71,3 +72,5 @@ TEST_P(ClipTest, LoopSeamIsNoSharperThanTheClipItself) {
 
 INSTANTIATE_TEST_SUITE_P(Synthesized, ClipTest, ::testing::ValuesIn(kClips),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ClipSynthesizer, UnknownNameGivesNoClip) { EXPECT_EQ(ClipSynthesizer::named("diesel"), nullptr); }
