@@ -208,6 +208,7 @@ void LerMotores(const std::string& dir, CatalogoDados& cat) {
         m.PesoBruto = NaoNegativo(lista[i], "PesoBruto", 0, l);
         m.Rotação = NaoNegativo(lista[i], "Rotação", 0, l);
         m.Ronco = lista[i].contains("Ronco") ? Texto(lista[i], "Ronco", l) : "diesel";
+        if (m.Ronco != "popa" && m.Ronco != "diesel") l.erro("Ronco", "must be \"popa\" or \"diesel\"");
         if (!codigos.insert(m.Marca + "-" + std::to_string(m.Potencia)).second)
             Falhar(l.texto + ": engine code is already used by another entry");
         cat.Motores.push_back(m);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
 
 /// Engine specification on an engine template; every field is authored.
@@ -12,7 +13,7 @@ public:
     int Potencia = 0;   ///< horsepower ("hp"), > 0
     int PesoBruto = 0;  ///< kg
     int Rotação = 0;    ///< revolutions per minute, shown in the shop only
-    std::string Ronco;  ///< engine sound clip to synthesize: "popa" (outboard whine) or "diesel" (drone)
+    engine::AudioClipPtr Ronco;  ///< engine sound played during voyages (shared, synthesized)
 
     /// Engine code: Marca + "-" + Potencia ("Jaraqui 90-90").
     std::string Código() const;

@@ -1,5 +1,7 @@
 #include "catalog/montar_biblioteca.h"
 
+#include "platform/audio/clip_synthesizer.h"
+
 namespace {
 
 std::vector<engine::MaterialPtr> Materiais(const std::vector<DadosMaterial>& lista) {
@@ -41,7 +43,8 @@ bool MontarBiblioteca(Biblioteca& b, engine::World& world, const CatalogoDados& 
         c->Potencia = m.Potencia;
         c->PesoBruto = m.PesoBruto;
         c->Rotação = m.Rotação;
-        c->Ronco = m.Ronco;
+        // Outboards whine, inboard diesels drone.
+        c->Ronco = m.Ronco == "popa" ? engine::ClipSynthesizer::outboardWhine() : engine::ClipSynthesizer::dieselDrone();
         b.Motores.emplace_back(c);
     }
     for (const auto& r : dados.Reversores) {

@@ -12,6 +12,7 @@
 #include "catalog/conf_reves.h"
 #include "catalog/data_path.h"
 #include "catalog/montar_biblioteca.h"
+#include "platform/audio/clip_synthesizer.h"
 #include "records/chaves_preferencias.h"
 
 namespace {
@@ -203,6 +204,7 @@ TEST_F(Quebrado, FaultsGiveOneMessageNamingFileAndField) {
         {"embarcacoes.json", R"({"Embarcações": [3]})", {"entry 1", "not an object"}},
         {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 0}]})", {"motores.json", "Potencia"}},
         {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 9.5}]})", {"Potencia", "whole number"}},
+        {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 90, "Ronco": "jato"}]})", {"Ronco"}},
         {"reversores.json", R"({"Reversores": [{"Marca": "R", "Reversão": 0}]})", {"reversores.json", "Reversão"}},
         {"materiais.json", R"({"Colorações": []})", {"materiais.json", "Colorações", "empty"}},
         {"materiais.json",
@@ -247,7 +249,10 @@ TEST(Montar, FillsTheCatalogInDataOrder) {
     EXPECT_EQ(bib->Embarcações[0]->Classe, l.dados.Embarcações[0].Classe);
     ASSERT_EQ(bib->Motores.size(), l.dados.Motores.size());
     EXPECT_EQ(bib->Motores[3]->Marca, l.dados.Motores[3].Marca);
-    EXPECT_EQ(bib->Motores[3]->Ronco, l.dados.Motores[3].Ronco);
+    for (std::size_t i = 0; i < bib->Motores.size(); ++i) {
+        ASSERT_NE(bib->Motores[i]->Ronco, nullptr);
+        EXPECT_EQ(bib->Motores[i]->Ronco == engine::ClipSynthesizer::outboardWhine(), l.dados.Motores[i].Ronco == "popa");
+    }
     EXPECT_EQ(bib->Reversores.back()->Reversão, l.dados.Reversores.back().Reversão);
     EXPECT_EQ(bib->Colorações.size(), l.dados.Colorações.size());
     EXPECT_EQ(bib->Colorações[0]->name, l.dados.Colorações[0].Nome);
