@@ -21,6 +21,8 @@ namespace engine {
 /// sizeDelta is added to that rectangle's size; the pivot point of the widget is placed at
 /// the anchor point chosen by the pivot, moved by anchoredPosition. An object without a
 /// RectLayout fills its parent's rectangle.
+/// The object's local Euler z turns it (and its children) on screen about the pivot,
+/// counter-clockwise for positive angles; hit tests ignore the turn.
 class RectLayout : public ComponentOf<RectLayout> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};    ///< 0..1 of the parent, (0,0) = top-left

@@ -30,10 +30,35 @@ struct Placement {
     float scale = 1;
 };
 
-const Canvas* activeCanvas(const SceneObject& o) {
-    auto* c = o.getComponent<Canvas>();
-    return (c && c->enabled()) ? c : nullptr;
+// The UI components of one object, found in a single pass over its components
+// (most objects of a scene are 3D objects with none).
+struct Parts {
+    const Canvas* canvas = nullptr;  ///< enabled canvas
+    bool disabledCanvas = false;
+    const RectLayout* layout = nullptr;
+    const ScrollView* scroll = nullptr;  ///< enabled scroll view
+};
+
+Parts partsOf(const SceneObject& o) {
+    Parts parts;
+    for (auto& c : o.components()) {
+        Component* raw = c.get();
+        if (auto* cv = dynamic_cast<const Canvas*>(raw)) {
+            if (cv->enabled())
+                parts.canvas = parts.canvas ? parts.canvas : cv;
+            else
+                parts.disabledCanvas = true;
+        } else if (auto* l = dynamic_cast<const RectLayout*>(raw)) {
+            parts.layout = parts.layout ? parts.layout : l;
+        } else if (auto* sv = dynamic_cast<const ScrollView*>(raw); sv && sv->enabled()) {
+            parts.scroll = parts.scroll ? parts.scroll : sv;
+        }
+    }
+    if (parts.canvas) parts.disabledCanvas = false;
+    return parts;
 }
+
+const Canvas* activeCanvas(const SceneObject& o) { return partsOf(o).canvas; }
 
 float canvasScale(const Canvas* c, int screenHeight) {
     float refH = (c && c->referenceSize.y > 0) ? c->referenceSize.y : 720.0f;
@@ -41,38 +66,40 @@ float canvasScale(const Canvas* c, int screenHeight) {
 }
 
 // Places `o` inside its parent's placement. `root` is true for objects that
-// start a widget tree (a root canvas, or a root object without one).
-Placement place(const SceneObject& o, const Placement& parent, bool root, const Canvas* canvas, int w, int h) {
+// start a widget tree (the outermost canvas of a branch, or a root object
+// outside any canvas); only then does `parts.canvas` make it span the screen.
+Placement place(const SceneObject& o, const Parts& parts, const Placement& parent, bool root, int w, int h) {
     Placement p;
     p.clipped = parent.clipped;
     p.clip = parent.clip;
     p.scale = parent.scale;
-    p.rotation = parent.rotation + wrapDegrees180(o.localEulerAngles().z);
-    if (root && canvas) {
+    p.rotation = parent.rotation;
+    if (root && parts.canvas) {
         // A canvas is the screen itself: whatever holds it (a rolling vessel)
         // neither turns nor clips it.
-        p.scale = canvasScale(canvas, h);
+        p.scale = canvasScale(parts.canvas, h);
         p.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
         p.rotation = 0;
         p.clipped = false;
     } else {
         if (root) p.scale = canvasScale(nullptr, h);
-        const RectLayout* layout = o.getComponent<RectLayout>();
-        p.rect = layout ? layout->computeIn(parent.content, p.scale) : parent.content;
+        // Only laid-out objects turn their widgets: the roll of a 3D object that
+        // happens to hold a widget must not spin it.
+        p.rect = parts.layout ? parts.layout->computeIn(parent.content, p.scale) : parent.content;
+        if (parts.layout) p.rotation += wrapDegrees180(o.localEulerAngles().z);
     }
     p.content = p.rect;
-    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) {
-        p.content.x -= sv->contentOffset.x * p.scale;
-        p.content.y -= sv->contentOffset.y * p.scale;
+    if (parts.scroll) {
+        p.content.x -= parts.scroll->contentOffset.x * p.scale;
+        p.content.y -= parts.scroll->contentOffset.y * p.scale;
         p.clip = p.clipped ? Rect::intersect(p.clip, p.rect) : p.rect;
         p.clipped = true;
     }
     return p;
 }
 
-Vec2 pivotOf(const SceneObject& o, const Rect& r) {
-    const RectLayout* layout = o.getComponent<RectLayout>();
-    Vec2 pv = layout ? layout->pivot : Vec2{0.5f, 0.5f};
+Vec2 pivotOf(const Parts& parts, const Rect& r) {
+    Vec2 pv = parts.layout ? parts.layout->pivot : Vec2{0.5f, 0.5f};
     return {r.x + pv.x * r.width, r.y + pv.y * r.height};
 }
 
@@ -116,18 +143,20 @@ void UiSystem::collect(std::vector<Entry>& out) const {
         std::vector<Group>& groups;
         void visit(const SceneObject& o, const Placement& parent, std::size_t group, bool inCanvas, bool root) {
             if (!live(o)) return;
-            const Canvas* canvas = activeCanvas(o);
-            if (!canvas && o.getComponent<Canvas>()) return;  // a disabled canvas hides its tree
-            bool startsCanvas = canvas && !inCanvas;
+            Parts parts = partsOf(o);
+            if (parts.disabledCanvas) return;  // a disabled canvas hides its tree
+            bool startsCanvas = parts.canvas && !inCanvas;
             if (startsCanvas) {
-                groups.push_back(Group{canvas->sortOrder, {}});
+                groups.push_back(Group{parts.canvas->sortOrder, {}});
                 group = groups.size() - 1;
+            } else {
+                parts.canvas = nullptr;  // a nested canvas lays out like any object
             }
-            Placement p = place(o, parent, root || startsCanvas, startsCanvas ? canvas : nullptr, ui.width_, ui.height_);
+            Placement p = place(o, parts, parent, root || startsCanvas, ui.width_, ui.height_);
             for (auto& c : o.components()) {
                 auto* w = dynamic_cast<Widget*>(c.get());
                 if (!w || !w->enabled()) continue;
-                groups[group].entries.push_back(Entry{w, p, pivotOf(o, p.rect)});
+                groups[group].entries.push_back(Entry{w, p, pivotOf(parts, p.rect)});
             }
             for (auto& ch : o.children()) visit(*ch, p, group, inCanvas || startsCanvas, false);
         }
@@ -160,8 +189,11 @@ Rect UiSystem::rectOf(const SceneObject& object) const {
         }
     Placement p;
     p.rect = p.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
-    for (std::size_t i = start; i < chain.size(); ++i)
-        p = place(*chain[i], p, i == start, i == start ? activeCanvas(*chain[i]) : nullptr, width_, height_);
+    for (std::size_t i = start; i < chain.size(); ++i) {
+        Parts parts = partsOf(*chain[i]);
+        if (i != start) parts.canvas = nullptr;
+        p = place(*chain[i], parts, p, i == start, width_, height_);
+    }
     return p.rect;
 }
 
