@@ -110,6 +110,8 @@ DadosEmbarcação LerEmbarcação(const json& e, const Lugar& l) {
     d.Largura = Numero(e, "Largura", l);
     if (!(d.Comprimento > 0.0f)) l.erro("Comprimento", "must be above 0");
     if (!(d.Largura > 0.0f)) l.erro("Largura", "must be above 0");
+    if (d.Comprimento > 400.0f) l.erro("Comprimento", "is more than 400 metres");
+    if (d.Largura > 100.0f) l.erro("Largura", "is more than 100 metres");
     d.Altura = NumeroOu(e, "Altura", d.Largura * 0.4f, l);
     d.Conveses = NaoNegativo(e, "Conveses", 1, l);
     d.Empuxo = Numero(e, "Empuxo", l);
@@ -127,6 +129,7 @@ DadosEmbarcação LerEmbarcação(const json& e, const Lugar& l) {
     d.Cadeiras = NaoNegativo(assentos, "Cadeira", 0, la);
     d.Poltronas = NaoNegativo(assentos, "Poltrona", 0, la);
     d.Redes = NaoNegativo(assentos, "Rede", 0, la);
+    if (d.Cadeiras + d.Poltronas + d.Redes > 5000) l.erro("Assentos", "lists more than 5000 places");
 
     const json& carga = Lista(e, "Carga", l);
     std::set<int> tipos;
@@ -138,6 +141,8 @@ DadosEmbarcação LerEmbarcação(const json& e, const Lugar& l) {
         if (g.Layer < 11 || g.Layer > 17) lc.erro("Layer", "must be a cargo layer 11 to 17");
         if (!tipos.insert(g.Layer).second) lc.erro("Layer", "repeats a kind the vessel already carries");
         g.Capacidade = g.Layer == 11 ? d.Cadeiras + d.Poltronas + d.Redes : NaoNegativo(carga[i], "Capacidade", 0, lc);
+        // Bounds that keep every weight and price sum inside 32 bits.
+        if (g.Capacidade > 100000) lc.erro("Capacidade", "is more than 100000 items");
         d.Carga.push_back(g);
     }
     d.Defensas = NaoNegativo(e, "Defensas", 0, l);
@@ -204,7 +209,7 @@ void LerMotores(const std::string& dir, CatalogoDados& cat) {
         DadosMotor m;
         m.Marca = Texto(lista[i], "Marca", l);
         m.Potencia = Inteiro(lista[i], "Potencia", l);
-        if (m.Potencia <= 0) l.erro("Potencia", "must be above 0");
+        if (m.Potencia <= 0 || m.Potencia > 100000) l.erro("Potencia", "must be from 1 to 100000 hp");
         m.PesoBruto = NaoNegativo(lista[i], "PesoBruto", 0, l);
         m.Rotação = NaoNegativo(lista[i], "Rotação", 0, l);
         m.Ronco = lista[i].contains("Ronco") ? Texto(lista[i], "Ronco", l) : "diesel";
@@ -225,7 +230,7 @@ void LerReversores(const std::string& dir, CatalogoDados& cat) {
         DadosReves r;
         r.Marca = Texto(lista[i], "Marca", l);
         r.Reversão = Inteiro(lista[i], "Reversão", l);
-        if (r.Reversão < 1) l.erro("Reversão", "must be at least 1");
+        if (r.Reversão < 1 || r.Reversão > 50) l.erro("Reversão", "must be a ratio from 1 to 50");
         r.PesoBruto = NaoNegativo(lista[i], "PesoBruto", 0, l);
         r.PotenciaMax = NaoNegativo(lista[i], "PotenciaMax", 0, l);
         if (!codigos.insert(r.Marca + "-" + std::to_string(r.Reversão)).second)
