@@ -188,6 +188,8 @@ void LerEmbarcações(const std::string& dir, CatalogoDados& cat) {
     const json raiz = LerArquivo(dir, arquivo);
     const json& lista = Lista(raiz, "Embarcações", {arquivo});
     if (lista.empty()) Falhar(arquivo + ": the catalog lists no vessel");
+    cat.VagasFrete = NaoNegativo(raiz, "VagasFrete", 3, {arquivo});
+    if (cat.VagasFrete > 16) Falhar(arquivo + ": \"VagasFrete\" allows at most 16 charter slots");
     std::set<std::string> codigos;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Lugar l = Entrada(arquivo, i, lista[i]);

@@ -82,6 +82,7 @@ struct DadosCodigoAntigo {
 
 /// The whole authored catalog.
 struct CatalogoDados {
+    int VagasFrete = 3;  ///< charter slots (Biblioteca::Fretados), one per competitor slot of the voyage scene
     std::vector<DadosEmbarcação> Embarcações;
     std::vector<DadosMotor> Motores;
     std::vector<DadosReves> Reversores;

@@ -33,6 +33,7 @@ engine::MaterialPtr CriarMaterial(const DadosMaterial& dados) {
 bool MontarBiblioteca(Biblioteca& b, engine::World& world, const CatalogoDados& dados, const ConstrutorBarco& construir,
                       const ConstrutorBandeira& bandeira, std::string* erro) {
     b.Embarcações.clear();
+    b.Fretados.assign(static_cast<std::size_t>(dados.VagasFrete), engine::Ref<ConfBarco>());
     b.Motores.clear();
     b.Reversores.clear();
 

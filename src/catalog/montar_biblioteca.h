@@ -18,7 +18,7 @@ using ConstrutorBandeira = std::function<engine::MaterialPtr(const DadosBandeira
 engine::MaterialPtr CriarMaterial(const DadosMaterial& dados);
 
 /// Fills `biblioteca` from `dados`: vessel templates through `construir`, engine and reverser
-/// templates, the material lists (flags through `bandeira`; a plain coloured material when it is
+/// templates, empty charter slots, the material lists (flags through `bandeira`; a plain coloured material when it is
 /// empty) and the older-code rows. Existing arrays are replaced. Returns false with a message in
 /// `erro` when a vessel template could not be built; the catalog is then left empty.
 bool MontarBiblioteca(Biblioteca& biblioteca, engine::World& world, const CatalogoDados& dados,

@@ -202,6 +202,7 @@ TEST_F(Quebrado, FaultsGiveOneMessageNamingFileAndField) {
                                  R"(, "Acessorios": ["Salvatagem", "a", "b", "c", "d"]}]})",
          {"Acessorios", "four"}},
         {"embarcacoes.json", R"({"Embarcações": [3]})", {"entry 1", "not an object"}},
+        {"embarcacoes.json", R"({"VagasFrete": -1, "Embarcações": [)" + barco + "}]}", {"VagasFrete"}},
         {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 0}]})", {"motores.json", "Potencia"}},
         {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 9.5}]})", {"Potencia", "whole number"}},
         {"motores.json", R"({"Motores": [{"Marca": "X", "Potencia": 90, "Ronco": "jato"}]})", {"Ronco"}},
@@ -258,6 +259,8 @@ TEST(Montar, FillsTheCatalogInDataOrder) {
     EXPECT_EQ(bib->Colorações[0]->name, l.dados.Colorações[0].Nome);
     EXPECT_EQ(bib->Vidraças[0]->blendMode, engine::BlendMode::Transparent);
     EXPECT_EQ(bib->Bandeiras.size(), 4u);
+    EXPECT_EQ(bib->Fretados.size(), static_cast<std::size_t>(l.dados.VagasFrete));
+    EXPECT_GT(l.dados.VagasFrete, 0);
     EXPECT_EQ(bib->Codigos.size(), l.dados.CodigosAntigos.size());
     EXPECT_EQ(bib->Preços.size(), bib->Codigos.size());
 
