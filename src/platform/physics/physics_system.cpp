@@ -216,8 +216,8 @@ struct PhysicsSystem::Impl {
     btCollisionWorld cworld;
 
     std::vector<std::unique_ptr<Proxy>> proxies;  // owning, in no particular order
-    std::vector<PhysicsComponent*> scratch;
-    std::unordered_map<const std::type_info*, bool> physicsTypes;  // dynamic type -> is a PhysicsComponent       // physics components of the objects being walked
+    std::vector<PhysicsComponent*> scratch;       // physics components of the objects being walked
+    std::unordered_map<const std::type_info*, bool> physicsTypes;  // dynamic type -> is a PhysicsComponent
     std::uint64_t nextSerial = 1;
     std::uint64_t syncPass = 0;
     std::uint64_t stepPass = 0;
