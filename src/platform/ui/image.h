@@ -18,7 +18,8 @@ public:
 
     Color color = Color::white();       ///< multiplies the texture; alpha 0..1
     std::shared_ptr<Texture> texture;   ///< drawn when set
-    std::string textureName;            ///< a named texture of the content, used when `texture` is empty
+    std::string textureName;            ///< name of the picture, for content that looks pictures up by name;
+                                        ///< what is drawn is `texture`
     bool preserveAspect = false;        ///< fit the texture inside the rectangle without stretching
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;               ///< 0..1 of the rectangle drawn (Horizontal: from the left,
