@@ -250,8 +250,24 @@ void montarAcessórios(Montagem& m, ConfBarco& conf) {
             v->setSize({larg, 0.3f, comp});
             v->setCenter({0, 0, comp / 2});
         } else if (nome == "Toldo") {
-            ÁreaArranjo ar = m.a.carga.empty() ? ÁreaArranjo{0, -m.W / 3, m.W / 3, m.L * 0.1f, m.L * 0.3f} : m.a.carga.back();
-            if (m.a.paraBrisa) ar = ÁreaArranjo{0, -m.W / 2 + 0.3f, m.W / 2 - 0.3f, m.L * 0.06f, m.L * 0.4f};
+            // Over open deck only: the foredeck ahead of the decks, else the stern behind them.
+            float zFim = 0, zIni = m.L;
+            for (const NívelArranjo& n : m.a.níveis) {
+                zFim = std::max(zFim, n.z1);
+                zIni = std::min(zIni, n.z0);
+            }
+            ÁreaArranjo ar;
+            if (m.a.paraBrisa) {
+                ar = ÁreaArranjo{0, -m.W / 2 + 0.3f, m.W / 2 - 0.3f, m.L * 0.06f, m.L * 0.4f};
+            } else if (m.L * 0.95f - zFim > 2.0f) {
+                float z0 = zFim + 0.4f, z1 = std::min(m.L * 0.93f, zFim + 0.4f + m.L * 0.14f);
+                float meia = std::max(0.6f, m.casco.meiaLargura(z1) - 0.35f);
+                ar = ÁreaArranjo{0, -meia, meia, z0, z1};
+            } else {
+                float z1 = std::max(1.0f, zIni - 0.2f);
+                float meia = m.casco.meiaLargura(z1) - 0.4f;
+                ar = ÁreaArranjo{0, -meia, meia, 0.2f, z1};
+            }
             float y = m.piso(ar.nível, (ar.z0 + ar.z1) / 2) + 2.0f;
             auto lona = std::make_shared<engine::Material>("Lona", Color{0.1f, 0.45f, 0.75f});
             lona->doubleSided = true;
@@ -343,6 +359,12 @@ void montarCarga(Montagem& m, ConfBarco& conf) {
 void montarBandeira(Montagem& m, ConfBarco& conf) {
     Vec3 base = m.pontos.popa;
     float alt = std::clamp(m.L * 0.12f, 1.4f, 3.5f);
+    if (m.a.paraBrisa) {
+        // Speedboats fly it from a staff on the bow, clear of the canopy.
+        float z = m.L * 0.94f;
+        base = {0, m.casco.alturaConvés(z), z};
+        alt = 1.1f;
+    }
     SceneObject* mastro = m.filho("Mastro da bandeira", nullptr, base);
     ConstrutorMalha c(1);
     c.cilindro(0, {0, 0, 0}, 0.03f, alt, 6);

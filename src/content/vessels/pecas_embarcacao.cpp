@@ -141,7 +141,7 @@ MeshPtr malhaPonteiro() {
 MeshPtr malhaConsole() {
     return guardada("console", [] {
         ConstrutorMalha c(1);
-        c.caixa(0, {0, -0.06f, 0}, {1.1f, 0.12f, 0.45f});
+        c.caixa(0, {0, -0.05f, 0.02f}, {0.95f, 0.08f, 0.32f});
         return c.malha("Console");
     });
 }

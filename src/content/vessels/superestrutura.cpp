@@ -262,10 +262,12 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
 
     // Funnel behind the wheelhouse.
     if (a.chaminé && !a.motorPopa) {
-        Vec3 base = temCasa ? Vec3{a.casa.xCentro, a.alturaPiso(H, a.nívelCasa), a.casa.z0 - 0.5f}
+        Vec3 base = temCasa ? Vec3{a.casa.xCentro, a.alturaPiso(H, a.nívelCasa), std::max(a.casa.z0 - 0.5f, a.níveis.empty() ? 0.5f : a.níveis.back().z0 + 0.5f)}
                             : Vec3{0, p.alturaTopo, (a.níveis.empty() ? L * 0.2f : a.níveis.back().z0 + 0.8f)};
         if (temCasa && !casaSobreTeto) base.y = p.alturaTopo;
         float r = std::clamp(W * 0.06f, 0.18f, 0.55f);
+        // Beside the wheelhouse when it fills the roof (tugs): twin stacks read as a pusher.
+        if (casaSobreTeto && base.z > a.casa.z0 - 0.4f) base.x = a.casa.xCentro + a.casa.meiaLargura + r + 0.1f;
         float alt = std::clamp(L * 0.06f, 1.0f, 2.6f);
         m.casco.cilindro(SlotFaixa, base, r, alt, 10);
         m.casco.cilindro(SlotDetalhe, base + Vec3{0, alt, 0}, r * 1.08f, 0.18f, 10);

@@ -22,13 +22,13 @@ using engine::SceneObject;
 using engine::Vec3;
 
 void enquadrarBarco(float L, float W, float H, float fov, float aspecto, SceneObject& câmera) {
-    Vec3 centro{0, H * 0.45f, L * 0.5f};
-    // From ahead of the starboard beam and a little above: bow, side and decks at once.
-    Vec3 direção = Vec3{0.75f, 0.42f, 0.55f}.normalized();
+    Vec3 centro{0, H * 0.4f, L * 0.5f};
+    // From ahead of the starboard beam and above: bow, side and the load on deck at once.
+    Vec3 direção = Vec3{0.7f, 0.55f, 0.5f}.normalized();
     float raio = 0.5f * std::sqrt(L * L + W * W + H * H);
     float meiaV = std::max(5.0f, fov) * 0.5f * engine::kDeg2Rad;
     float meiaH = std::atan(std::tan(meiaV) * std::max(0.3f, aspecto));
-    float distância = raio / std::sin(std::min(meiaV, meiaH)) * 0.62f;
+    float distância = raio / std::sin(std::min(meiaV, meiaH)) * 0.7f;
     câmera.setPosition(centro + direção * distância);
     câmera.lookAt(centro);
 }
@@ -49,11 +49,15 @@ void VitrineCatálogo::mostrar(int i) {
     // Sit at a plausible waterline for half a load.
     auto* caixa = copia->getComponent<engine::BoxVolume>();
     float altura = caixa ? caixa->size().y : 3.0f;
+    float comprimento = b->Comprimento;
+    if (b->Acessorio)
+        for (auto& a : b->Acessorio->children())
+            if (auto* v = a->compareTag("Rampa") ? a->getComponent<engine::BoxVolume>() : nullptr) comprimento += v->size().z;
     copia->setLocalPosition({0, -b->Empuxo * 0.5f, 0});
     if (Câmera) {
         auto* cam = Câmera->getComponent<engine::Camera>();
         float aspecto = static_cast<float>(world().config().screenWidth) / std::max(1, world().config().screenHeight);
-        enquadrarBarco(b->Comprimento, b->Largura, altura, cam ? cam->fieldOfView : 40, aspecto, *Câmera);
+        enquadrarBarco(comprimento, b->Largura, altura, cam ? cam->fieldOfView : 40, aspecto, *Câmera);
     }
 }
 
@@ -91,7 +95,7 @@ void montarCena(engine::World& world, const std::string& diretório) {
     luz->type = engine::LightType::Directional;
     luz->intensity = 1.15f;
     luz->color = Color{1.0f, 0.96f, 0.88f};
-    luz->castShadows = true;
+    luz->castShadows = false;  // stencil shadows leave streaks on the long flat roofs
     rs.sun = luz;
 
     SceneObject* rio = world.createObject("Rio");

@@ -55,3 +55,23 @@ TEST(Posicionamento, MoreGroupsThanAreasCutTheLargest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Posicionamento, CargoRoomFollowsWhatEachGroupNeeds) {
+    // Two areas, three groups: the first keeps its area, the others share the second by weight.
+    std::vector<ÁreaArranjo> áreas = {{0, -3, 0, 0, 10}, {0, 0, 3, 0, 30}};
+    auto partes = dividirÁreas(áreas, std::vector<float>{5, 1, 2});
+    ASSERT_EQ(partes.size(), 3u);
+    EXPECT_FLOAT_EQ(partes[0].z1 - partes[0].z0, 10);
+    EXPECT_NEAR(partes[1].z1 - partes[1].z0, 10, 1e-4);
+    EXPECT_NEAR(partes[2].z1 - partes[2].z0, 20, 1e-4);
+    EXPECT_FLOAT_EQ(partes[2].z0, 0);
+    EXPECT_FLOAT_EQ(partes[1].z1, 30);
+    // One group per area and to spare: each group its own area, untouched.
+    auto sobra = dividirÁreas(áreas, std::vector<float>{1});
+    ASSERT_EQ(sobra.size(), 1u);
+    EXPECT_FLOAT_EQ(sobra[0].z1, 10);
+}
+
+}  // namespace
