@@ -1,6 +1,8 @@
 #include "app/render/gpu_cache.h"
 
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "app/render/irr_convert.h"
 #include "platform/core/log.h"
@@ -15,6 +17,31 @@ void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argb
         const std::uint8_t* p = rgba + i * 4;
         out[i] = (u32(p[3]) << 24) | (u32(p[0]) << 16) | (u32(p[1]) << 8) | u32(p[2]);
     }
+}
+
+bool meshIsClosed(const engine::Mesh& m) {
+    // Flat-shaded meshes repeat a corner once per face: weld by position first.
+    std::map<std::tuple<float, float, float>, std::uint32_t> weld;
+    std::vector<std::uint32_t> id(m.vertices.size());
+    for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+        const auto& v = m.vertices[i];
+        id[i] = weld.emplace(std::make_tuple(v.x, v.y, v.z), static_cast<std::uint32_t>(weld.size())).first->second;
+    }
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    std::size_t triangles = 0;
+    for (const auto& sm : m.subMeshes)
+        for (std::size_t t = 0; t + 2 < sm.size(); t += 3) {
+            ++triangles;
+            for (int k = 0; k < 3; ++k) {
+                std::uint32_t a = id[sm[t + k]], b = id[sm[t + (k + 1) % 3]];
+                if (a > b) std::swap(a, b);
+                ++edges[{a, b}];
+            }
+        }
+    if (triangles == 0) return false;
+    for (const auto& [e, n] : edges)
+        if (n != 2) return false;
+    return true;
 }
 
 GpuCache::~GpuCache() {
@@ -145,7 +172,13 @@ scene::IMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& m) {
         return nullptr;
     }
     e.mesh = build(*m);
+    e.closed = meshIsClosed(*m);
     return e.mesh;
+}
+
+bool GpuCache::isClosed(const std::shared_ptr<engine::Mesh>& m) {
+    if (!mesh(m)) return false;
+    return meshes_[m.get()].closed;
 }
 
 void GpuCache::prune() {

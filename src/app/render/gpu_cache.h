@@ -26,6 +26,9 @@ public:
     /// The Irrlicht mesh of `m`, one buffer per sub-mesh (rebuilt when changed); nullptr for
     /// nullptr or a malformed mesh (logged once).
     irr::scene::IMesh* mesh(const std::shared_ptr<engine::Mesh>& m);
+    /// Whether the mesh encloses a volume (every edge shared by exactly two
+    /// triangles, vertices welded by position): only such meshes cast stencil shadows.
+    bool isClosed(const std::shared_ptr<engine::Mesh>& m);
     /// A render-target texture standing in for `t` (a camera's target): from now on
     /// texture(t) returns it instead of uploading t's pixels.
     irr::video::ITexture* renderTarget(const std::shared_ptr<engine::Texture>& t);
@@ -46,6 +49,7 @@ private:
         std::weak_ptr<engine::Mesh> source;
         std::uint64_t revision = 0;
         irr::scene::SMesh* mesh = nullptr;  ///< nullptr: malformed
+        bool closed = false;
     };
     void release(TextureEntry& e);
     void release(MeshEntry& e);
@@ -62,6 +66,9 @@ private:
     std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
     std::uint64_t serial_ = 0;
 };
+
+/// True when every edge of the triangles (vertices welded by position) is shared by exactly two of them.
+bool meshIsClosed(const engine::Mesh& m);
 
 /// Copies RGBA8 pixels (row 0 at top) into Irrlicht's A8R8G8B8 layout.
 void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argbOut);

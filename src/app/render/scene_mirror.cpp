@@ -100,6 +100,8 @@ void setBlend(video::SMaterial& m, engine::BlendMode mode, bool textured) {
 
 SceneMirror::SceneMirror(IrrlichtDevice* device, GpuCache& cache, FontAtlas* font)
     : device_(device), smgr_(device->getSceneManager()), driver_(device->getVideoDriver()), cache_(cache), font_(font) {
+    stencil_ = driver_->queryFeature(video::EVDF_STENCIL_BUFFER);
+    smgr_->setShadowColor(video::SColor(110, 0, 0, 0));
     perspective_ = smgr_->addCameraSceneNode(nullptr);
     ortho_ = smgr_->addCameraSceneNode(nullptr);
     particleDot_ = makeDot();
@@ -117,8 +119,9 @@ std::size_t SceneMirror::partCount() const {
 }
 
 void SceneMirror::removePart(Part& p) {
-    if (p.node) p.node->remove();
+    if (p.node) p.node->remove();  // takes its shadow volume along
     p.node = nullptr;
+    p.shadow = nullptr;
     p.emitter = nullptr;
     p.motion = nullptr;
 }
@@ -232,7 +235,8 @@ void SceneMirror::visit(engine::SceneObject& o, const engine::Mat4& parentWorld)
             p.seen = frame_;
             if (!p.node) p.node = smgr_->addLightSceneNode(entry->node);
             syncLight(p, *li);
-            if (p.enabled) lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), world.translation()});
+            if (p.enabled)
+                lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), world.translation(), world});
         } else if (pe) {
             Part& p = partFor(*entry, c, Kind::Particles);
             p.seen = frame_;
@@ -307,8 +311,16 @@ void SceneMirror::syncMesh(Part& p, engine::MeshRenderer& r, const engine::Mat4&
         p.mesh = mesh;
     } else if (p.mesh != mesh) {
         node->setMesh(mesh);
+        if (p.shadow) p.shadow->setShadowMesh(mesh);
         p.mesh = mesh;
     }
+    p.castsShadows = r.castShadows && quality_.shadows && stencil_ && cache_.isClosed(r.mesh);
+    if (p.castsShadows && !p.shadow) {
+        // z-pass volumes: z-fail would be right with the camera inside a shadow, but
+        // it needs far caps that a finite far clip cuts off, which darkens the whole view.
+        p.shadow = node->addShadowVolumeSceneNode(mesh, -1, false, 200.0f);
+    }
+    if (p.shadow && !p.castsShadows) p.shadow->setVisible(false);
     const bool vc = !r.mesh->colors.empty();
     for (u32 i = 0; i < node->getMaterialCount(); ++i) {
         const engine::Material* m = i < r.materials.size() ? r.materials[i].get() : nullptr;
@@ -327,6 +339,7 @@ void SceneMirror::syncLight(Part& p, engine::Light& l) {
         case engine::LightType::Point: node->setLightType(video::ELT_POINT); break;
         case engine::LightType::Spot: node->setLightType(video::ELT_SPOT); break;
     }
+    node->setPosition(core::vector3df(0, 0, 0));  // the sun may have been moved for shadows last frame
     const float range = std::max(0.01f, l.range);
     node->setRadius(range);  // also resets attenuation, so it goes first
     video::SLight& d = node->getLightData();
@@ -477,6 +490,24 @@ void SceneMirror::chooseLights(const engine::Vec3& eye) {
     }
 }
 
+void SceneMirror::placeSunForShadows(const engine::Vec3& eye) {
+    // Irrlicht's shadow volumes are sound only for lights with a position. While
+    // the sun casts shadows it becomes a point light without falloff far up its
+    // beam from the eye: near the eye its rays are parallel to a few degrees.
+    constexpr float kSunDistance = 2000.0f;
+    for (const LightView& l : lights_) {
+        if (l.light != sun_ || l.light->type != engine::LightType::Directional) continue;
+        if (!(quality_.shadows && l.light->castShadows && stencil_)) continue;
+        const engine::Vec3 dir = l.world.transformVector(engine::Vec3::forward()).normalized();
+        const engine::Vec3 local = l.world.inverse().transformPoint(eye - dir * kSunDistance);
+        l.node->setLightType(video::ELT_POINT);
+        l.node->setPosition(toIrr(local));
+        l.node->updateAbsolutePosition();
+        l.node->setRadius(kSunDistance);  // the shadow pass skips lights whose radius does not reach
+        l.node->getLightData().Attenuation.set(1, 0, 0);
+    }
+}
+
 void SceneMirror::drawCameras(video::ITexture* target, int width, int height, video::SColor clear) {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
         return a.camera->depth < b.camera->depth;
@@ -539,9 +570,17 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
             if (on && p.kind != Kind::Particles && quality_.detailDistance < 1.0f && p.radius < 2.0f)
                 on = engine::distance(p.centre, eye) - p.radius < detail;
             p.node->setVisible(on);
+            if (p.shadow) {
+                // Only whole objects inside the reach cast: a terrain chunk's volume would cost
+                // more than the rest of the frame.
+                const float reach = sun_ ? shadowReach(qualityLevel_, sun_->shadowResolution) : 0.0f;
+                p.shadow->setVisible(on && p.castsShadows &&
+                                     engine::distance(p.centre, eye) + p.radius <= reach);
+            }
         }
     }
     chooseLights(eye);
+    placeSunForShadows(eye);
 
     const engine::RenderSettings& rs = *settings_;
     const engine::Color sky = scaled(rs.skyColor, dayFactor(rs));
@@ -555,7 +594,14 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
                                  toIrrColor(clearColour));
     } else {
         driver_->setViewPort(core::recti(0, 0, width, height));
-        if (c.clear != engine::Camera::Clear::DepthOnly) {
+        if (c.clear == engine::Camera::Clear::Sky) {
+            // A sky that pales toward the horizon, where it meets the fog.
+            engine::Color zenith = scaled(sky, 0.82f), horizon = sky;
+            horizon = {engine::lerpf(sky.r, fog.r, 0.6f), engine::lerpf(sky.g, fog.g, 0.6f), engine::lerpf(sky.b, fog.b, 0.6f), 1};
+            zenith.a = 1;
+            const video::SColor top = toIrrColor(zenith), bottom = toIrrColor(horizon);
+            driver_->draw2DRectangle(rect, top, top, bottom, bottom);
+        } else if (c.clear == engine::Camera::Clear::SolidColor) {
             video::SColor cc = toIrrColor(clearColour);
             cc.setAlpha(255);
             driver_->draw2DRectangle(cc, rect);

@@ -62,6 +62,8 @@ private:
         std::weak_ptr<engine::Component> source;
         irr::scene::ISceneNode* node = nullptr;
         irr::scene::IMesh* mesh = nullptr;       ///< mesh shown now (Mesh)
+        irr::scene::IShadowVolumeSceneNode* shadow = nullptr;  ///< child of `node` while it casts (Mesh)
+        bool castsShadows = false;               ///< the renderer's wish (Mesh)
         ConeEmitter* emitter = nullptr;          ///< owned by the node (Particles)
         ParticleMotion* motion = nullptr;        ///< owned by the node (Particles)
         std::string textKey;                     ///< what the baked text shows (Text)
@@ -87,6 +89,7 @@ private:
         engine::Light* light;
         irr::scene::ILightSceneNode* node;
         engine::Vec3 position;
+        engine::Mat4 world;
     };
 
     void visit(engine::SceneObject& o, const engine::Mat4& parentWorld);
@@ -100,6 +103,7 @@ private:
     void syncText(Part& p, engine::Text3D& t, const engine::Mat4& world);
     void drawOne(const CameraView& view, int width, int height, bool toTexture);
     void chooseLights(const engine::Vec3& eye);
+    void placeSunForShadows(const engine::Vec3& eye);
     void applyMaterial(irr::video::SMaterial& m, const engine::Material* src, bool vertexColours) const;
 
     irr::IrrlichtDevice* device_;
@@ -118,6 +122,7 @@ private:
     int qualityLevel_ = 2;
     engine::Light* sun_ = nullptr;
     std::uint64_t frame_ = 0;
+    bool stencil_ = false;  ///< the window has a stencil buffer (shadow volumes)
 };
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "app/render/desktop_renderer.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/ui_system.h"
 #include "test_scene.h"
 #include "xvfb_display.h"
@@ -240,4 +242,36 @@ TEST_F(RendererWindow, OrthographicCameraShowsItsSizeOfWorld) {
     for (int y = 0; y < h; ++y)
         if (isMarker(png.at(w / 2, y))) ++rows;
     EXPECT_NEAR(rows, h * 0.6 / 4.0, 3.0);
+}
+
+TEST_F(RendererWindow, TheSunCastsShadowsOnlyAtLevelsWithShadows) {
+    // Low sun, camera straight above: the cabin's shadow falls on open water.
+    SceneObject* sun = world_->renderSettings().sun->objectPtr();
+    sun->setEulerAngles({30, 30, 0});
+    const Vec3 d = sun->forward();
+    const Vec3 cabinTop{0, 1.4f, -0.6f};
+    const float t = (cabinTop.y + 0.1f) / -d.y;
+    const Vec3 shadowPoint = cabinTop + d * t;        // on the water
+    const Vec3 openWater{shadowPoint.x, -0.1f, -4.5f};  // same distance, nothing above it
+    scene_.camera->setPosition({0.5f, 14, 0});
+    scene_.camera->setEulerAngles({90, 0, 0});
+    scene_.marker->setActive(false);
+    scene_.panel->setActive(false);
+    auto brightness = [&](const Png& png, const Vec3& p) {
+        const Vec2 s = onScreen(p);
+        const Pixel px = png.at(static_cast<int>(s.x), static_cast<int>(s.y));
+        return px.r + px.g + px.b;
+    };
+    world_->setGraphicsQuality(5);
+    {
+        Png png(shoot("sombra", 2));
+        ASSERT_TRUE(png.ok());
+        EXPECT_LT(brightness(png, shadowPoint), brightness(png, openWater) * 0.8) << "no shadow on the water";
+    }
+    world_->setGraphicsQuality(1);
+    {
+        Png png(shoot("sem-sombra", 2));
+        ASSERT_TRUE(png.ok());
+        EXPECT_NEAR(brightness(png, shadowPoint), brightness(png, openWater), 30) << "level 1 has no shadows";
+    }
 }

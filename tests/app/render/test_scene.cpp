@@ -74,6 +74,7 @@ TestScene buildTestScene(World& world) {
     auto* light = sun->addComponent<Light>();
     light->type = LightType::Directional;
     light->intensity = 1.1f;
+    light->castShadows = true;
     light->color = Color(1, 0.96f, 0.88f);
     rs.sun = light;
 
@@ -124,7 +125,7 @@ TestScene buildTestScene(World& world) {
     text->setGradient(Color(1, 0.92f, 0.2f), Color(1, 0.45f, 0.05f));
 
     s.marker = world.createObject("Marcador");
-    s.markerPosition = {2.2f, 0.6f, -4};
+    s.markerPosition = {-3.2f, 1.2f, -1.5f};
     s.marker->setPosition(s.markerPosition);
     auto green = std::make_shared<Material>("Marcador", kMarkerColour);
     green->unlit = true;
