@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/audio/openal_bridge.h"
 #include "app/automation/automation_runner.h"
@@ -88,6 +89,10 @@ bool GameLoop::frame() {
     if (renderer_) renderer_->draw(world_);
 #endif
     ++framesRun_;
+    if (frameCap_ > 0 && renderer_) {
+        double spare = lastFrame_ + 1.0 / frameCap_ - steadySeconds();
+        if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
     return true;
 }
 
@@ -120,8 +125,9 @@ int runGame(const Options& options) {
         ro.width = options.width;
         ro.height = options.height;
         ro.fullscreen = options.fullscreen;
-        // A player's game waits for the display; a scripted run goes as fast as it can.
-        ro.vsync = options.scriptPath.empty() && options.renderCatalogDirectory.empty();
+        // No vsync: under Xvfb Irrlicht's swap-interval request is a fatal X
+        // error. A player's game is held to a frame cap by the loop instead.
+        ro.vsync = false;
         std::string error;
         renderer = DesktopRenderer::create(ro, error);
         if (!renderer) {
@@ -164,6 +170,9 @@ int runGame(const Options& options) {
 #endif
     loop.setScript(runner.get());
     loop.setFrameLimit(options.frames);
+    // A player needs no more frames than a display shows; scripts and tools go flat out.
+    if (!options.headless && !runner && options.renderCatalogDirectory.empty())
+        loop.setFrameCap(GameLoop::kPlayerFrameCap);
 #ifdef TUCUNAVI_GAME_SCENES
     if (!options.renderCatalogDirectory.empty()) {
         if (options.headless) {

@@ -22,6 +22,7 @@ class GameLoop {
 public:
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;  ///< fixed frame time without a window
     static constexpr float kMaxFrameSeconds = 0.1f;  ///< a stalled window frame counts as this much
+    static constexpr int kPlayerFrameCap = 60;       ///< frames per second of unscripted windowed play
 
     explicit GameLoop(engine::World& world);
 
@@ -30,6 +31,8 @@ public:
     void setScript(AutomationRunner* runner) { runner_ = runner; }
     /// Stop after this many frames (unset: until quit, script end or window closed).
     void setFrameLimit(std::optional<std::int64_t> frames) { frameLimit_ = frames; }
+    /// At most this many windowed frames per second (0: as many as the machine draws).
+    void setFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond; }
 
     /// Runs until something ends the run; returns the process exit status
     /// (0 normal end, 1 failed script). A failed script's "line N: reason" goes to stderr.
@@ -49,6 +52,7 @@ private:
     std::optional<std::int64_t> frameLimit_;
     std::int64_t framesRun_ = 0;
     int exitStatus_ = 0;
+    int frameCap_ = 0;
     bool over_ = false;
     double lastFrame_ = -1;  ///< seconds on the steady clock, windowed only
 };
