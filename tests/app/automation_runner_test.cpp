@@ -74,6 +74,8 @@ void buildForm(World& w) {
     SceneObject* mostrar = place("Mostrar", 520, {200, 60});
     mostrar->addComponent<Button>()->onClick.add([capa] { capa->setActive(true); });
     w.createObject("MostrarTexto", mostrar)->addComponent<Label>("Mostrar capa");
+
+    place("Fora", 2000)->addComponent<Button>();  // below the bottom of the screen
 }
 
 void buildSecond(World& w) {
@@ -206,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"select Volume 0\n", "line 1: no active dropdown shows or is named 'Volume'"},
         FailingCase{"select Porto 3\n", "line 1: dropdown 'Porto' has 3 options, no index 3"},
         FailingCase{"slider Volume 2\n", "line 1: slider 'Volume' takes values from 0 to 1"},
+        FailingCase{"drag Fora 10 10\n", "line 1: widget 'Fora' is off the screen"},
         FailingCase{"click \"Mostrar capa\"\nclick \"Iniciar viagem\"\n",
                     "line 2: widget 'Iniciar viagem' is covered by 'Capa'"}));
 

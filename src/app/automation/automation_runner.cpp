@@ -73,8 +73,14 @@ engine::Widget* AutomationRunner::target(engine::World& world, const ScriptComma
         reason = "widget " + quoted(cmd.text) + " is not interactable";
         return nullptr;
     }
+    engine::Vec2 centre = world.ui().rectOf(*w).center();
+    engine::Rect screen(0, 0, static_cast<float>(world.ui().screenWidth()), static_cast<float>(world.ui().screenHeight()));
+    if (!screen.contains(centre)) {
+        reason = "widget " + quoted(cmd.text) + " is off the screen";
+        return nullptr;
+    }
     // Something drawn over the widget would take the press instead: a player could not click it.
-    engine::Widget* hit = w->raycastTarget ? world.ui().hitTest(world.ui().rectOf(*w).center()) : nullptr;
+    engine::Widget* hit = w->raycastTarget ? world.ui().hitTest(centre) : nullptr;
     if (hit && hit != w && !hit->object().isDescendantOf(&w->object())) {
         reason = "widget " + quoted(cmd.text) + " is covered by " + quoted(hit->object().name());
         return nullptr;
