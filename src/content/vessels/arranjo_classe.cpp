@@ -96,6 +96,7 @@ Arranjo arranjoDe(const DadosEmbarcação& d) {
         }
         a.carga = {área(0, -hw + 0.4f, hw - 0.4f, L * 0.015f, L * 0.075f), área(0, -hw * 0.5f, hw * 0.5f, z1 + 0.3f, L * 0.9f)};
         a.chaminé = c != "AJT";
+        a.frenteInclinada = true;
         return a;
     }
     if (c == "FRY") {

@@ -55,6 +55,7 @@ struct Arranjo {
     bool empurrador = false;     ///< push knees at the bow (tugs)
     bool mastro = false;         ///< working mast with boom (fishing boats)
     bool domos = false;          ///< tank domes and pipe run on deck (tankers)
+    bool frenteInclinada = false;  ///< raked glazed front on the lowest cabin (fast launches)
     std::vector<ÁreaArranjo> assentosPoltrona;  ///< where upholstered seats go
     std::vector<ÁreaArranjo> assentosCadeira;   ///< where plain chairs go
     std::vector<ÁreaArranjo> redes;             ///< where hammocks hang

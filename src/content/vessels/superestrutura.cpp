@@ -190,6 +190,29 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         }
     }
 
+    // Fast launches: a raked, glazed nose ahead of the lowest cabin.
+    if (a.frenteInclinada && !a.níveis.empty()) {
+        const NívelArranjo& n = a.níveis[0];
+        float x0 = n.xCentro - n.meiaLargura, x1 = n.xCentro + n.meiaLargura;
+        float y0 = H, yBaixo = H + std::min(0.7f, h * 0.3f), yAlto = H + h - kLaje;
+        float z0 = n.z1, z1 = n.z1 + std::min(1.6f, L * 0.07f);
+        Vec3 inclinada = Vec3{0, z1 - z0, yAlto - yBaixo}.normalized();
+        m.casco.quad(SlotCabine, {x0, y0, z1}, {x1, y0, z1}, {x1, yBaixo, z1}, {x0, yBaixo, z1}, {0, 0, 1});
+        m.casco.quad(SlotCabine, {x0, yBaixo, z1}, {x1, yBaixo, z1}, {x1, yAlto, z0}, {x0, yAlto, z0}, inclinada);
+        for (float x : {x0, x1}) {
+            Vec3 lado{x < n.xCentro ? -1.0f : 1.0f, 0, 0};
+            m.casco.quad(SlotCabine, {x, y0, z0}, {x, y0, z1}, {x, yBaixo, z1}, {x, yAlto, z0}, lado);
+        }
+        // The glazing band across the slope, a hand's breadth proud of it.
+        Vec3 f = inclinada * 0.02f;
+        auto ponto = [&](float x, float t) { return Vec3{x, yBaixo + (yAlto - yBaixo) * t, z1 + (z0 - z1) * t} + f; };
+        m.vidro.quadDuplo(0, ponto(x0 + 0.12f, 0.25f), ponto(x1 - 0.12f, 0.25f), ponto(x1 - 0.12f, 0.85f), ponto(x0 + 0.12f, 0.85f));
+        m.vidro.viga(1, ponto(x0 + 0.1f, 0.85f), ponto(x1 - 0.1f, 0.85f), 0.05f);
+        m.vidro.viga(1, ponto(x0 + 0.1f, 0.25f), ponto(x1 - 0.1f, 0.25f), 0.05f);
+        m.vidro.viga(1, ponto(n.xCentro, 0.25f), ponto(n.xCentro, 0.85f), 0.05f);
+        laje(m, x0, x1, z0 - 0.05f, z0 + 0.3f, yAlto + kLaje, SlotTeto);
+    }
+
     // Wheelhouse.
     const bool temCasa = a.nívelCasa >= 0 && a.casa.z1 > a.casa.z0;
     float yCasa = temCasa ? a.alturaPiso(H, a.nívelCasa) : H;
