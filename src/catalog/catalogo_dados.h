@@ -23,17 +23,17 @@ struct DadosEmbarcação {
     float Empuxo = 0;        ///< full-load draught scale, metres
     float AngleCfc = 0;      ///< degrees of pitch per unit of speed up to 6
     float AguaRefer = 0;     ///< metres, hull offset in the moving object and bow reference
-    float AguaAjust = 0;     ///< metres per unit of speed
-    float AguaComps = 0;     ///< metres per metre of draught
+    float AguaAjust = 0;     ///< metres the bow effects move back per unit of speed
+    float AguaComps = 0;     ///< metres the bow effects move forward per metre of draught
     float AguaDelta = 0;     ///< metres, bow to side effects
     float AguaPopaR = 0;     ///< metres, stern effects reference (negative)
-    float AguaPopaC = 0;     ///< metres per metre of draught
+    float AguaPopaC = 0;     ///< metres the stern effects move astern per metre of draught
     int Cadeiras = 0;        ///< passenger places tagged "Cadeira" (plain chairs, benches)
     int Poltronas = 0;       ///< passenger places tagged "Poltrona" (upholstered seats)
     int Redes = 0;           ///< passenger places tagged "Rede" (hammocks)
     std::vector<GrupoCarga> Carga;  ///< cargo groups in Embarcados order
     int Defensas = 0;        ///< tyre fenders the model carries (fitted ones shown)
-    std::vector<std::string> Acessorios;  ///< up to 4: "Salvatagem" first, then "Rampa", "Toldo", "Antena", "Guincho", "Radar"
+    std::vector<std::string> Acessorios;  ///< up to 4: "Salvatagem" first, then "Rampa", "Toldo", "Antena", "Radar", "Bote", "Guincho"
     int Cameras = 3;         ///< camera rigs, >= 2 (commander first, external last)
 
     /// Seats including the commander's: 1 + Cadeiras + Poltronas + Redes.

@@ -19,7 +19,8 @@ class Embarcaveis;
 /// are written by the catalog. A voyage works on an instantiated copy.
 ///
 /// The hull is this behaviour's own object: it sits inside the vessel's moving object at
-/// local (0, -draught, -AguaRefer). Its model keeps the keel at local y = 0.
+/// local (0, -draught, -AguaRefer). Its model has the keel at y = 0, the stern at z = 0 and
+/// the bow at z = Comprimento; the water effects are placed in that frame.
 class ConfBarco : public engine::BehaviourOf<ConfBarco> {
 public:
     bool Título = false;      ///< the player owns this model
@@ -41,7 +42,7 @@ public:
     float AguaComps = 0;      ///< metres the bow effects move forward per metre of draught
     float AguaDelta = 0;      ///< metres between the bow effects and the side effects
     float AguaPopaR = 0;      ///< local z of the stern effects at zero draught, metres (negative: astern)
-    float AguaPopaC = 0;      ///< metres the stern effects move forward per metre of draught
+    float AguaPopaC = 0;      ///< metres the stern effects move astern per metre of draught
 
     engine::Ref<engine::SceneObject> Cameras;     ///< camera rigs; child 0 the commander's view, last the close/external view
     engine::Ref<engine::SceneObject> Cadeira;     ///< seats: child 0 the commander's, then "Cadeira"/"Poltrona"/"Rede" places
