@@ -62,7 +62,7 @@ Vec3 posiçãoComandante(const Montagem& m) {
 void montarPainel(Montagem& m, ConfBarco& conf) {
     Vec3 assento = posiçãoComandante(m);
     // The helm leans toward the commander; its own y is the wheel's axle.
-    SceneObject* painel = m.filho("Painel", nullptr, assento + Vec3{0, 0.98f, 0.62f}, {-55, 0, 0});
+    SceneObject* painel = m.filho("Painel", nullptr, assento + Vec3{0, 0.92f, 0.66f}, {-55, 0, 0});
     conf.Painel = painel;
     SceneObject* volante = m.filho("Volante", painel, {0, 0.04f, 0});
     m.malha(volante, malhaVolante(), {m.cores.madeira});
@@ -80,7 +80,7 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
     SceneObject* grupo = m.filho("Cameras", nullptr, {0, yGrupo, 0});
     conf.Cameras = grupo;
     int n = std::max(2, m.d.Cameras);
-    Vec3 olho = posiçãoComandante(m) + Vec3{0, 1.25f, -0.05f};
+    Vec3 olho = posiçãoComandante(m) + Vec3{0, 1.38f, -0.2f};
     auto rigComCâmera = [&](const std::string& nome, Vec3 posMundo, Vec3 euler, float fov) {
         SceneObject* rig = m.filho(nome, grupo, posMundo - Vec3{0, yGrupo, 0}, euler);
         auto* cam = rig->addComponent<engine::Camera>();

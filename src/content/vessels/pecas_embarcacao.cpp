@@ -111,7 +111,7 @@ MeshPtr malhaVolante() {
         for (int i = 0; i < 3; ++i) {
             float a = static_cast<float>(i) * 2.094f;
             Vec3 d{std::cos(a), 0, std::sin(a)};
-            c.caixa(0, Vec3{0, 0.06f, 0} + d * 0.12f, {std::fabs(d.x) * 0.24f + 0.025f, 0.025f, std::fabs(d.z) * 0.24f + 0.025f});
+            c.viga(0, Vec3{0, 0.06f, 0} + d * 0.04f, Vec3{0, 0.06f, 0} + d * 0.23f, 0.022f);
         }
         // Spokes sticking out past the rim: the riverboat helm's handles.
         for (int i = 0; i < 8; ++i) {

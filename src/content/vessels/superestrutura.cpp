@@ -118,7 +118,9 @@ void caixaFechada(MalhasSuperestrutura& m, const NívelArranjo& n, float y, floa
                   float passoJanela) {
     float x0 = n.xCentro - n.meiaLargura, x1 = n.xCentro + n.meiaLargura;
     int jl = std::max(1, static_cast<int>((n.z1 - n.z0) / passoJanela));
+    // An odd count across keeps a window, not a pillar, in front of the helm.
     int jt = std::max(1, static_cast<int>((x1 - x0) / passoJanela));
+    if (jt % 2 == 0) ++jt;
     paredeComJanelas(m, {x1, y, n.z0}, {x1, y, n.z1}, h, jl, peitoril, verga, {1, 0, 0}, SlotCabine);
     paredeComJanelas(m, {x0, y, n.z0}, {x0, y, n.z1}, h, jl, peitoril, verga, {-1, 0, 0}, SlotCabine);
     paredeComJanelas(m, {x0, y, n.z1}, {x1, y, n.z1}, h, jt, peitoril, verga, {0, 0, 1}, SlotCabine);
