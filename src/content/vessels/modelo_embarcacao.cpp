@@ -99,7 +99,9 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
             rigs.push_back(rigComCâmera("Camera Popa", {0, yTopo + 0.8f, 0.4f}, {15, 180, 0}, 70));
     }
     // The external rig turns about midships; its camera sits on its first child, pulled back.
-    SceneObject* externa = m.filho("Camera Externa", grupo, {0.1f, 0, m.L / 2}, {15, 0, 0});
+    // Turned to the starboard quarter, so that even the customization's close pull-back
+    // (a quarter of the length) leaves the camera outside the hull.
+    SceneObject* externa = m.filho("Camera Externa", grupo, {0.1f, 0, m.L / 2}, {15, -60, 0});
     SceneObject* lente = m.filho("Camera", externa, {0, 0.8f, -0.2f * m.L});
     auto* cam = lente->addComponent<engine::Camera>();
     cam->fieldOfView = 60;

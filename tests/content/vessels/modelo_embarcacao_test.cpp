@@ -119,6 +119,10 @@ TEST_F(Modelos, EveryAuthoredVesselHasTheChildStructureTheGameReads) {
         ASSERT_NE(externa->child(0), nullptr);
         EXPECT_NE(externa->child(0)->getComponent<engine::Camera>(), nullptr);
         for (auto& rig : b->Cameras->children()) EXPECT_FALSE(rig->activeSelf());
+        // The customization's close view pulls the camera a quarter length back from the
+        // rig's pivot: it must land outside the hull.
+        engine::Vec3 perto = externa->transformPoint({0, 0.8f, -0.25f * d.Comprimento});
+        EXPECT_GT(std::fabs(perto.x), d.Largura / 2) << "close view inside the hull";
 
         ASSERT_TRUE(b->Cadeira);
         ASSERT_EQ(static_cast<int>(b->Cadeira->childCount()), d.TotalAssentos());
