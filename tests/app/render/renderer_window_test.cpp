@@ -84,6 +84,7 @@ protected:
         app::RendererOptions ro;
         renderer_ = app::DesktopRenderer::create(ro, error).release();
         if (!renderer_) startError_ = error;
+        test_support::keepGlDriversLoaded();
     }
     static void TearDownTestSuite() {
         delete renderer_;

@@ -1,5 +1,6 @@
 #include "xvfb_display.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <thread>
 
@@ -17,6 +19,14 @@ namespace {
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+/// The server pid written in an X lock file, or -1.
+int lockOwner(const std::string& lock) {
+    std::ifstream in(lock);
+    int pid = -1;
+    in >> pid;
+    return in ? pid : -1;
 }
 
 }  // namespace
@@ -55,7 +65,9 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         for (int i = 0; i < 200; ++i) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) break;
-            if (exists(socket)) {
+            // The socket alone could be another test's server that won the race
+            // for this display; the lock file names the server that owns it.
+            if (exists(socket) && lockOwner(lock) == pid) {
                 pid_ = pid;
                 name_ = display;
                 break;
@@ -73,6 +85,13 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     }
     ::setenv("DISPLAY", name_.c_str(), 1);
     ready_ = true;
+}
+
+void keepGlDriversLoaded() {
+    for (const char* name : {"swrast_dri.so", "kms_swrast_dri.so", "libgallium_dri.so"}) {
+        const std::string path = std::string("/usr/lib/x86_64-linux-gnu/dri/") + name;
+        ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);  // only marks a loaded one
+    }
 }
 
 XvfbDisplay::~XvfbDisplay() {

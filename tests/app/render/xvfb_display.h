@@ -29,4 +29,8 @@ private:
     bool hadDisplay_ = false;
 };
 
+/// Keeps Mesa's DRI drivers that are loaded now from being unloaded at exit, so
+/// that the leak checker can still name (and so suppress) their allocations.
+void keepGlDriversLoaded();
+
 }  // namespace test_support
