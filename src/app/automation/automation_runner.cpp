@@ -1,6 +1,5 @@
 #include "app/automation/automation_runner.h"
 
-#include <cmath>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -22,8 +21,6 @@ std::string number(float v) {
     o << v;
     return o.str();
 }
-
-bool interactable(const engine::Widget& w) { return w.acceptsInput(); }
 
 }  // namespace
 
@@ -69,7 +66,7 @@ engine::Widget* AutomationRunner::target(engine::World& world, const ScriptComma
         reason = "no active widget shows or is named " + quoted(cmd.text);
         return nullptr;
     }
-    if (!interactable(*w)) {
+    if (!w->acceptsInput()) {
         reason = "widget " + quoted(cmd.text) + " is not interactable";
         return nullptr;
     }

@@ -28,6 +28,32 @@ private:
     std::uint32_t s_;
 };
 
+// A sine wave by rotation instead of a sine call per sample: the clips hold
+// millions of samples and are made at start-up.
+class Sine {
+public:
+    Sine(double hz) : stepRe_(std::cos(2 * kPi * hz / kRate)), stepIm_(std::sin(2 * kPi * hz / kRate)) {}
+    double next() {  // sin(2 pi hz t) at t = 0, 1/rate, 2/rate, ...
+        double v = im_;
+        double re = re_ * stepRe_ - im_ * stepIm_;
+        im_ = re_ * stepIm_ + im_ * stepRe_;
+        re_ = re;
+        return v;
+    }
+
+private:
+    double re_ = 1, im_ = 0;
+    double stepRe_, stepIm_;
+};
+
+// sin(k theta) for k = 1..n from sin theta and cos theta (Chebyshev recurrence).
+template <int N>
+void harmonics(double sinTheta, double cosTheta, double (&out)[N + 1]) {
+    out[0] = 0;
+    out[1] = sinTheta;
+    for (int k = 2; k <= N; ++k) out[k] = 2 * cosTheta * out[k - 1] - out[k - 2];
+}
+
 // A buffer that wraps around: whatever is written past its end lands at its
 // start, so the result is periodic and loops without a seam.
 struct LoopBuffer {
@@ -135,14 +161,17 @@ AudioClipPtr buildOutboardWhine() {
     const std::size_t n = kRate;  // 1 s: every frequency below is a whole number of cycles
     std::vector<double> x(n);
     const double f0 = 180.0;
-    const int harmonics = 24;
-    double gain[harmonics + 1];
-    for (int k = 1; k <= harmonics; ++k)
+    constexpr int kHarmonics = 24;
+    double gain[kHarmonics + 1];
+    for (int k = 1; k <= kHarmonics; ++k)
         gain[k] = (1.0 + 2.5 * std::exp(-std::pow((f0 * k - 1300.0) / 500.0, 2))) / k;
+    double h[kHarmonics + 1];
     for (std::size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
+        double theta = 2 * kPi * f0 * t;
+        harmonics<kHarmonics>(std::sin(theta), std::cos(theta), h);
         double v = 0;
-        for (int k = 1; k <= harmonics; ++k) v += gain[k] * std::sin(2 * kPi * f0 * k * t);
+        for (int k = 1; k <= kHarmonics; ++k) v += gain[k] * h[k];
         v *= 1.0 + 0.18 * std::sin(2 * kPi * 12.0 * t);
         v += 0.35 * std::sin(2 * kPi * 2340.0 * t);
         x[i] = v;
@@ -165,10 +194,11 @@ AudioClipPtr buildShipHorn() {
     const std::size_t n = static_cast<std::size_t>(seconds * kRate);
     std::vector<double> x(n);
     const double tones[2] = {110.0, 138.6};
-    const int harmonics = 14;
-    double gain[2][harmonics + 1];
+    constexpr int kHarmonics = 14;
+    double gain[2][kHarmonics + 1];
+    double h[kHarmonics + 1];
     for (int j = 0; j < 2; ++j)
-        for (int k = 1; k <= harmonics; ++k)
+        for (int k = 1; k <= kHarmonics; ++k)
             gain[j][k] = (1.0 + 1.8 * std::exp(-std::pow((tones[j] * k - 600.0) / 300.0, 2))) / std::pow(k, 0.9);
     double phase[2] = {0, 0};
     for (std::size_t i = 0; i < n; ++i) {
@@ -177,7 +207,8 @@ AudioClipPtr buildShipHorn() {
         for (int j = 0; j < 2; ++j) {
             double f = tones[j] * (1.0 + 0.004 * std::sin(2 * kPi * 5.5 * t));
             phase[j] += 2 * kPi * f / kRate;
-            for (int k = 1; k <= harmonics; ++k) v += gain[j][k] * std::sin(k * phase[j]);
+            harmonics<kHarmonics>(std::sin(phase[j]), std::cos(phase[j]), h);
+            for (int k = 1; k <= kHarmonics; ++k) v += gain[j][k] * h[k];
         }
         double env = 1.0;
         if (t < attack) env = std::sin(0.5 * kPi * t / attack);
@@ -202,12 +233,16 @@ AudioClipPtr buildMenuTune() {
         double f = midiHz(midi);
         std::size_t at = static_cast<std::size_t>(std::lround(startBeat * beat * kRate));
         std::size_t len = static_cast<std::size_t>(1.2 * kRate);
+        Sine p1(f), p4(4 * f), p10(10 * f);
+        const double d1 = std::exp(-4.0 / kRate), d4 = std::exp(-14.0 / kRate), d10 = std::exp(-30.0 / kRate);
+        double e1 = 1, e4 = 0.25, e10 = 0.08;  // each partial dies away at its own rate
         for (std::size_t k = 0; k < len; ++k) {
             double t = static_cast<double>(k) / kRate;
             double a = std::min(1.0, t * 400.0);
-            double v = std::exp(-t * 4.0) * std::sin(2 * kPi * f * t) +
-                       0.25 * std::exp(-t * 14.0) * std::sin(2 * kPi * 4.0 * f * t) +
-                       0.08 * std::exp(-t * 30.0) * std::sin(2 * kPi * 10.0 * f * t);
+            double v = e1 * p1.next() + e4 * p4.next() + e10 * p10.next();
+            e1 *= d1;
+            e4 *= d4;
+            e10 *= d10;
             out.add(at + k, gain * a * v);
         }
     };
@@ -215,10 +250,11 @@ AudioClipPtr buildMenuTune() {
         double f = midiHz(midi);
         std::size_t at = static_cast<std::size_t>(std::lround(startBeat * beat * kRate));
         std::size_t len = static_cast<std::size_t>(beats * beat * kRate);
+        Sine p1(f), p2(2 * f);
         for (std::size_t k = 0; k < len; ++k) {
             double t = static_cast<double>(k) / kRate;
             double a = std::min(1.0, t * 60.0) * std::min(1.0, (static_cast<double>(len - k) / kRate) * 30.0);
-            out.add(at + k, 0.32 * a * (std::sin(2 * kPi * f * t) + 0.3 * std::sin(4 * kPi * f * t)));
+            out.add(at + k, 0.32 * a * (p1.next() + 0.3 * p2.next()));
         }
     };
     // melody in eighths (-1: rest), one bar per chord

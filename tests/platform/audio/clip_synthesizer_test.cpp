@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/audio/clip_synthesizer.h"
 
@@ -13,17 +14,19 @@ struct ClipCase {
     const char* label;
     AudioClipPtr (*make)();
     double seconds;
-    bool loopable;
 };
 
 const ClipCase kClips[] = {
-    {"diesel", &ClipSynthesizer::dieselDrone, 2.0, true},
-    {"outboard", &ClipSynthesizer::outboardWhine, 1.0, true},
-    {"horn", &ClipSynthesizer::shipHorn, 2.5, false},
-    {"tune", &ClipSynthesizer::menuTune, 8.0, true},
+    {"diesel", &ClipSynthesizer::dieselDrone, 2.0},
+    {"outboard", &ClipSynthesizer::outboardWhine, 1.0},
+    {"horn", &ClipSynthesizer::shipHorn, 2.5},  // one blast, not a loop
+    {"tune", &ClipSynthesizer::menuTune, 8.0},
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.label; }
+
 class ClipTest : public ::testing::TestWithParam<ClipCase> {};
+class LoopTest : public ::testing::TestWithParam<ClipCase> {};
 
 }  // namespace
 
@@ -53,10 +56,8 @@ TEST_P(ClipTest, LengthLevelAndEnds) {
     EXPECT_EQ(ClipSynthesizer::named(clip->name), clip);
 }
 
-TEST_P(ClipTest, LoopSeamIsNoSharperThanTheClipItself) {
-    const ClipCase& c = GetParam();
-    if (!c.loopable) GTEST_SKIP() << "not a loop";
-    AudioClipPtr clip = c.make();
+TEST_P(LoopTest, SeamIsNoSharperThanTheClipItself) {
+    AudioClipPtr clip = GetParam().make();
     const auto& s = clip->samples;
     double largestStep = 0, typicalStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i) {
@@ -70,7 +71,9 @@ TEST_P(ClipTest, LoopSeamIsNoSharperThanTheClipItself) {
     EXPECT_LE(seam, 4 * typicalStep) << "audible jump where the loop restarts";
 }
 
-INSTANTIATE_TEST_SUITE_P(Synthesized, ClipTest, ::testing::ValuesIn(kClips),
-                         [](const auto& info) { return std::string(info.param.label); });
+auto label = [](const auto& info) { return std::string(info.param.label); };
+INSTANTIATE_TEST_SUITE_P(Synthesized, ClipTest, ::testing::ValuesIn(kClips), label);
+INSTANTIATE_TEST_SUITE_P(Synthesized, LoopTest,
+                         ::testing::Values(kClips[0], kClips[1], kClips[3]), label);
 
 TEST(ClipSynthesizer, UnknownNameGivesNoClip) { EXPECT_EQ(ClipSynthesizer::named("diesel"), nullptr); }
