@@ -74,6 +74,6 @@ TEST_F(ProgramTest, NoDisplayIsAPlainMessageAndStatusOne) {
     Result r = run(dataDir() + " --frames 1");
     EXPECT_EQ(r.status, 1);
     // "cannot open the window: ...", or "this build has no window" without the renderer
-    EXPECT_EQ(r.err.rfind("tucunavi: ", 0) != std::string::npos && r.err.find("window") != std::string::npos, true)
-        << r.err;
+    EXPECT_EQ(r.err.rfind("tucunavi: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("window"), std::string::npos) << r.err;
 }
