@@ -27,8 +27,26 @@ void enquadrarBarco(float L, float W, float H, float fov, float aspecto, SceneOb
     Vec3 direção = Vec3{0.7f, 0.55f, 0.5f}.normalized();
     float raio = 0.5f * std::sqrt(L * L + W * W + H * H);
     float meiaV = std::max(5.0f, fov) * 0.5f * engine::kDeg2Rad;
-    float meiaH = std::atan(std::tan(meiaV) * std::max(0.3f, aspecto));
-    float distância = raio / std::sin(std::min(meiaV, meiaH)) * 0.7f;
+    float tanV = std::tan(meiaV) * 0.96f, tanH = std::tan(meiaV) * std::max(0.3f, aspecto) * 0.96f;
+    // Come in from the bounding sphere's distance until a corner of the hull's box would leave
+    // the picture: as close as the shape allows.
+    float distância = raio / std::sin(std::min(meiaV, std::atan(tanH)));
+    for (float f = 0.45f; f <= 1.0f; f += 0.025f) {
+        float d = raio / std::sin(std::min(meiaV, std::atan(tanH))) * f;
+        câmera.setPosition(centro + direção * d);
+        câmera.lookAt(centro);
+        bool cabe = true;
+        for (float x : {-W / 2, W / 2})
+            for (float y : {0.0f, H})
+                for (float z : {0.0f, L}) {
+                    Vec3 p = câmera.inverseTransformPoint({x, y, z});
+                    if (p.z <= 0.1f || std::fabs(p.y / p.z) > tanV || std::fabs(p.x / p.z) > tanH) cabe = false;
+                }
+        if (cabe) {
+            distância = d;
+            break;
+        }
+    }
     câmera.setPosition(centro + direção * distância);
     câmera.lookAt(centro);
 }
