@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/boot_scene.h"
+#include "content/menu/menu_scene.h"
 #include "content/vessels/catalogo_autorado.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -31,24 +32,6 @@ engine::SceneObject* titledPage(engine::World& world, const std::string& title) 
     return tela;
 }
 
-void buildMenuPlaceholder(engine::World& world) {
-    engine::SceneObject* tela = titledPage(world, "Menu de Jogo");
-    // The menu is the first screen that can show a message: a notice left by the boot
-    // (a damaged save file) is shown here.
-    SharedState shared = ensureSharedState(world);
-    const std::string aviso = shared.sistema ? shared.sistema->TomarAvisoPendente() : std::string();
-    if (!aviso.empty()) {
-        engine::SceneObject* painel = world.createObject("Mensagem", tela);
-        painel->addComponent<engine::RectLayout>()->setFixed({0.5f, 0.5f}, {0, 0}, {900, 220});
-        painel->addComponent<engine::Panel>();
-        engine::SceneObject* texto = world.createObject("Texto", painel);
-        texto->addComponent<engine::RectLayout>()->setStretch(24, 20, 24, 20);
-        auto* l = texto->addComponent<engine::Label>(aviso);
-        l->fontSize = 20;
-        l->color = engine::Color::white();
-    }
-}
-
 void buildVoyagePlaceholder(engine::World& world) { titledPage(world, "Viagem"); }
 
 }  // namespace
@@ -56,7 +39,7 @@ void buildVoyagePlaceholder(engine::World& world) { titledPage(world, "Viagem");
 void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog) {
     ensureSharedState(world, buildCatalog);
     world.registerScene("Iniciando", buildBootScene);
-    world.registerScene("MenudeJogo", buildMenuPlaceholder);
+    world.registerScene("MenudeJogo", buildMenuScene);
     world.registerScene("Background", buildVoyagePlaceholder);
 }
 

@@ -134,4 +134,14 @@ private:
     int PosiçãoNaFrota(const ConfBarco* b) const;
     /// Places the menu camera so that the copy on show fills the showcase area.
     void EnquadrarCópia(engine::SceneObject& cópia, const ConfBarco& b);
+
+    /// A message covered by the boot's notice, shown again when the notice is closed.
+    struct Adiada {
+        bool existe = false;
+        std::string texto;
+        int janela = 1;
+        int confirmação = -1;
+    };
+    Adiada adiada_;
+    bool reabrindo_ = false;  ///< inside the refresh that follows leaving the customization window
 };

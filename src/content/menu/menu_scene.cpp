@@ -1,0 +1,136 @@
+#include "content/menu/menu_scene.h"
+
+#include "catalog/biblioteca.h"
+#include "content/menu/menu_ui.h"
+#include "content/menu/menu_windows.h"
+#include "content/shared_state.h"
+#include "menu/interface.h"
+#include "menu/menu_jogo.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_synthesizer.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/render_settings.h"
+#include "records/sistema.h"
+
+#if __has_include("content/menu/customization_window.h")
+#include "content/menu/customization_window.h"
+#define TUCUNAVI_TEM_JANELA_CUSTOMIZACAO 1
+#endif
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+engine::MaterialPtr Material(const char* nome, Color cor, float brilho = 0.2f) {
+    auto m = std::make_shared<engine::Material>(nome, cor);
+    m->smoothness = brilho;
+    return m;
+}
+
+void Bloco(engine::World& w, SceneObject* pai, const char* nome, Vec3 posição, Vec3 tamanho, const engine::MaterialPtr& m) {
+    SceneObject* o = w.createObject(nome, pai);
+    o->setPosition(posição);
+    o->addComponent<engine::MeshRenderer>(engine::makeBox(tamanho), std::vector<engine::MaterialPtr>{m});
+}
+
+/// A late-afternoon river: wide brown-green water, forest banks on both sides, a warm sun.
+void ConstruirCenario(engine::World& w) {
+    engine::RenderSettings& rs = w.renderSettings();
+    rs.ambientIntensity = 1.0f;
+    rs.ambientColor = Color{0.5f, 0.53f, 0.58f};
+    rs.skyColor = Color{0.6f, 0.76f, 0.9f};
+    rs.fog = true;
+    rs.fogColor = Color{0.74f, 0.82f, 0.88f};
+    rs.fogStart = 0.3f;
+
+    SceneObject* sol = w.createObject("Sol");
+    sol->setEulerAngles({42, -40, 0});
+    auto* luz = sol->addComponent<engine::Light>();
+    luz->type = engine::LightType::Directional;
+    luz->intensity = 1.15f;
+    luz->color = Color{1.0f, 0.95f, 0.86f};
+    rs.sun = luz;
+
+    SceneObject* cenario = w.createObject("Cenario");
+    SceneObject* rio = w.createObject("Rio", cenario);
+    auto agua = Material("Água", Color{0.27f, 0.34f, 0.3f}, 0.75f);
+    rio->addComponent<engine::MeshRenderer>(engine::makePlane(1600, 1600, 4), std::vector<engine::MaterialPtr>{agua});
+    rio->setPosition({0, 0, 0});
+    auto mata = Material("Mata", Color{0.16f, 0.3f, 0.15f});
+    auto mataClara = Material("Mata clara", Color{0.22f, 0.38f, 0.18f});
+    auto praia = Material("Praia", Color{0.74f, 0.64f, 0.47f});
+    // The far bank ahead of the camera and a nearer one behind the vessel, with a beach.
+    Bloco(w, cenario, "Margem", {-120, 6, -330}, {1400, 14, 60}, mata);
+    Bloco(w, cenario, "Copas", {-60, 14, -345}, {900, 10, 40}, mataClara);
+    Bloco(w, cenario, "Praia", {-120, 0.3f, -295}, {1400, 0.8f, 14}, praia);
+    Bloco(w, cenario, "Margem oposta", {-420, 7, 200}, {60, 16, 1400}, mata);
+}
+
+}  // namespace
+
+void buildMenuScene(engine::World& world) {
+    SharedState shared = ensureSharedState(world);
+    ConstruirCenario(world);
+
+    // The menu camera rig: MenuJogo frames the vessel on show with it.
+    SceneObject* camMenu = world.createObject("CamMenu");
+    auto* cam = camMenu->addComponent<engine::Camera>();
+    cam->fieldOfView = 32;
+    cam->nearClip = 0.2f;
+    cam->farClip = 1500;
+    camMenu->setPosition({14, 6, 14});
+    camMenu->lookAt({0, 1, 0});
+
+    SceneObject* vazio = world.createTemplate("Vitrine");
+
+    // The theme first: the windows register their themed images with it as they are made.
+    SceneObject* temaObj = world.createObject("Interface");
+    auto* tema = temaObj->addComponent<Interface>();
+    tema->Transparencia = 0.62f;
+    tema->sistema = shared.sistema;
+
+    SceneObject* menuObj = world.createObject("MenuJogo");
+    auto* som = menuObj->addComponent<engine::AudioSource>();
+    som->clip = engine::ClipSynthesizer::menuTune();
+    som->loop = true;
+    auto* menu = menuObj->addComponent<MenuJogo>();
+    menu->sistema = shared.sistema;
+    menu->biblioteca = shared.biblioteca;
+    menu->CamMenu = camMenu;
+    menu->ObjtoVazio = vazio;
+
+    SceneObject* tela = world.createObject("Tela");
+    tela->addComponent<engine::Canvas>();
+
+    CenaMenu c{world, nullptr, nullptr, nullptr, nullptr, {}};
+    c.menu = menu;
+    c.tema = tema;
+    c.biblioteca = shared.biblioteca;
+    c.tela = tela;
+    for (int i = 0; i <= 8; ++i) {
+        SceneObject* j = world.createObject("Janela " + std::to_string(i), tela);
+        j->addComponent<engine::RectLayout>()->setStretch(0, 64, 0, 0);
+        c.janelas.push_back(j);
+        menu->Janelas.emplace_back(j);
+    }
+    // Window 7's first child is the flag preview: made before anything else in it.
+    ConstruirJanelaLoja(c);
+    ConstruirJanelaCompra(c);
+    ConstruirJanelaMensagem(c);
+    ConstruirJanelaOpcoes(c);
+    ConstruirJanelasCarreira(c);
+    ConstruirJanelaMoedas(c);
+    ConstruirJanelaTutorial(c);
+#ifdef TUCUNAVI_TEM_JANELA_CUSTOMIZACAO
+    buildCustomizationWindow(world, c.janelas[0], menu);
+#endif
+    ConstruirBarraStatus(c);
+    for (SceneObject* j : c.janelas) j->setActive(false);
+    c.janelas[1]->setActive(true);
+}
