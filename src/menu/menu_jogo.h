@@ -2,6 +2,7 @@
 // career decisions taken from it (levels, charter offers, voyage start).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     std::vector<engine::Ref<engine::Label>> Dados;  ///< detail lines: 0 name, 1 id, 2 dimensions, 3 weight, 4 support, 5 status
     std::vector<engine::Ref<engine::Label>> Embarc;  ///< capacity per cargo kind: Embarc[i] for layer 11 + i
     std::vector<engine::Ref<engine::Label>> Textos;  ///< 0 options footer, 1 tutorial page, 2 message, 3 shop action, 4..6 level rise
+    /// Model names by vessel code, shown as the name of a vessel the player has not named yet.
+    std::map<std::string, std::string> NomesModelos;
 
     // --- engine hooks ------------------------------------------------------------------
     /// Settings, a first holder, then the saved voyage, a level rise, a charter offer or the greeting.

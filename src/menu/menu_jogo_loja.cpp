@@ -122,7 +122,12 @@ void MenuJogo::AtualizarInterface() {
     if (Bandeira) Bandeira->object().setActive(b->Título);
 
     // A vessel still in the catalog has no name of its own yet: its model's name stands in.
-    Escrever(Dados, 0, b->Nomeclatura.empty() ? b->object().name() : b->Nomeclatura);
+    std::string nome = b->Nomeclatura;
+    if (nome.empty()) {
+        auto it = NomesModelos.find(b->Código());
+        nome = it != NomesModelos.end() ? it->second : b->Código();
+    }
+    Escrever(Dados, 0, nome);
     Escrever(Dados, 1, "ID: " + b->Código());
     Escrever(Dados, 2, TextoDeFloat(b->Comprimento) + "m - " + TextoDeFloat(b->Largura) + "m");
     Escrever(Dados, 3, std::to_string(b->PesoBruto()) + " kg");
@@ -157,16 +162,18 @@ void MenuJogo::EnquadrarCópia(engine::SceneObject& cópia, const ConfBarco& b) 
     // fit the free middle of the shop (between the class column and the details panel).
     const engine::Vec3 origem = VesselCena ? VesselCena->position() : engine::Vec3{};
     const engine::Vec3 centro = origem + engine::Vec3{0, altura * 0.45f, 0};
-    const engine::Vec3 direção = engine::Vec3{0.72f, 0.36f, 0.6f}.normalized();
+    const engine::Vec3 direção = engine::Vec3{0.78f, 0.2f, 0.58f}.normalized();
     const float raio = 0.5f * std::sqrt(L * L + W * W + altura * altura);
     const float meiaV = fov * 0.5f * engine::kDeg2Rad;
     const float meiaH = std::atan(std::tan(meiaV) * aspecto);
-    const float ocupação = 0.62f;  // share of the screen width the vessel may take
+    const float ocupação = 0.55f;  // share of the screen width the vessel may take
     const float distância = raio / std::sin(std::min(meiaV, meiaH * ocupação)) * 0.92f;
     rig->setPosition(centro + direção * distância);
     rig->lookAt(centro);
     // Shift the view so the vessel sits left of the screen centre, clear of the details panel.
-    rig->translate({distância * std::tan(meiaH) * 0.12f, -distância * std::tan(meiaV) * 0.04f, 0});
+    rig->translate({distância * std::tan(meiaH) * 0.12f, -distância * std::tan(meiaV) * 0.1f, 0});
+    // Tilted up a little: more sky over the far bank, the vessel lower, above the action bar.
+    rig->rotate({-4.5f, 0, 0});
 }
 
 void MenuJogo::NegociarEmbarcação() {

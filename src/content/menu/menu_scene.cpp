@@ -1,6 +1,8 @@
 #include "content/menu/menu_scene.h"
 
 #include "catalog/biblioteca.h"
+#include "catalog/catalogo_dados.h"
+#include "catalog/data_path.h"
 #include "content/menu/menu_ui.h"
 #include "content/menu/menu_windows.h"
 #include "content/shared_state.h"
@@ -14,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/render_settings.h"
+#include "records/chaves_preferencias.h"
 #include "records/sistema.h"
 
 #if __has_include("content/menu/customization_window.h")
@@ -104,6 +107,11 @@ void buildMenuScene(engine::World& world) {
     menu->biblioteca = shared.biblioteca;
     menu->CamMenu = camMenu;
     menu->ObjtoVazio = vazio;
+    // The catalog's models carry their code as their name; the descriptive names are in the data.
+    LeituraCatalogo dados = LerCatalogo(dataPath("catalog"));
+    if (dados.ok)
+        for (const DadosEmbarcação& d : dados.dados.Embarcações)
+            if (!d.Modelo.empty()) menu->NomesModelos[d.Classe + TextoDeFloat(d.Comprimento) + "-" + TextoDeFloat(d.Largura)] = d.Modelo;
 
     SceneObject* tela = world.createObject("Tela");
     tela->addComponent<engine::Canvas>();
