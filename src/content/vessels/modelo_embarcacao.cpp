@@ -337,7 +337,8 @@ void montarCarga(Montagem& m, ConfBarco& conf) {
         auto* e = o->addComponent<Embarcaveis>();
         e->LayerEmbarcavel = g.Layer;
         e->Quantidade = 0;
-        e->Capacidade = g.Layer == 11 ? m.d.TotalAssentos() - 1 : std::max(0, g.Capacidade);
+        // Passengers fit the places built (the import sets the same from the seats).
+        e->Capacidade = g.Layer == 11 ? static_cast<int>(conf.Cadeira->childCount()) - 1 : std::max(0, g.Capacidade);
         conf.Embarcados.push_back(e);
         if (g.Layer == 11 || g.Layer < 12 || g.Layer > 17) continue;
         const ÁreaArranjo ar = áreas.empty() ? ÁreaArranjo{0, -m.W / 4, m.W / 4, m.L * 0.3f, m.L * 0.7f}

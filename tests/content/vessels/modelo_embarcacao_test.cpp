@@ -259,3 +259,69 @@ TEST_F(Modelos, TheAuthoredCatalogIsBuiltWithUniqueCodesAndDrawnFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// Data the catalog trusts but a slip in a data file could still produce: odd sizes and counts
+// must give a usable model, never a crash or a broken mesh.
+TEST_F(Modelos, OddDataStillGivesAWellFormedModel) {
+    struct Caso {
+        const char* nome;
+        DadosEmbarcação d;
+    };
+    auto base = [](const char* classe, float L, float W) {
+        DadosEmbarcação d;
+        d.Modelo = std::string("Teste ") + classe;
+        d.Classe = classe;
+        d.Comprimento = L;
+        d.Largura = W;
+        d.Carga = {{11, 0}, {12, 5}};
+        d.Acessorios = {"Salvatagem"};
+        return d;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"unknown class", base("XYZ", 12, 3)});
+    casos.push_back({"no class", base("", 12, 3)});
+    casos.push_back({"zero size", base("BAR", 0, 0)});
+    {
+        DadosEmbarcação d = base("NAV", 40, 9);
+        d.Conveses = 9;
+        d.Cameras = 0;
+        d.Cadeiras = -3;
+        d.Poltronas = -500;
+        d.Redes = 400;
+        d.Defensas = -1;
+        d.Acessorios = {"Salvatagem", "Rampa", "Toldo", "Radar", "Antena", "Bote"};
+        d.Carga = {{12, 2000}, {15, -4}, {99, 3}};
+        casos.push_back({"extreme counts", d});
+    }
+    {
+        DadosEmbarcação d = base("LAN", 3, 1);
+        d.Acessorios = {};
+        d.Carga = {};
+        casos.push_back({"tiny boat, no groups, no accessories", d});
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConfBarco* b = ConstruirModeloEmbarcação(*world_, c.d);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->VesselMalha->mesh->validate(), "");
+        EXPECT_EQ(b->VesselMalha->mesh->subMeshCount(), 7u);
+        EXPECT_GE(b->Cameras->childCount(), 2u);
+        EXPECT_LE(b->Acessorio->childCount(), 4u);
+        EXPECT_EQ(b->Embarcados.size(), c.d.Carga.size());
+        for (auto& g : b->Embarcados) {
+            EXPECT_GE(g->Capacidade, 0);
+            if (g->LayerEmbarcavel == 11) {
+                EXPECT_EQ(g->Capacidade, static_cast<int>(b->Cadeira->childCount()) - 1);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(b->Cadeira->childCount()) - 1,
+                  std::max(0, c.d.Cadeiras) + std::max(0, c.d.Poltronas) + std::max(0, c.d.Redes));
+        ConfBarco* copia = world_->instantiate(*b);
+        copia->ConfigurarEmbarcação();
+        copia->AguaLancha(2);
+    }
+}
+
+}  // namespace
