@@ -7,7 +7,7 @@
 
 #include "app/render/font_atlas.h"
 #include "app/render/gpu_cache.h"
-#include "app/render/key_names.h"
+#include "app/render/input_bridge.h"
 #include "app/render/quality_table.h"
 #include "app/render/scene_mirror.h"
 #include "app/render/screenshot.h"
@@ -22,26 +22,6 @@ namespace app {
 using namespace irr;
 
 namespace {
-
-std::string utf8Of(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
 
 /// Window events as they arrive inside device->run(), kept until the world takes them.
 class EventQueue : public IEventReceiver {
@@ -86,41 +66,6 @@ public:
             device->closeDevice();
             device->run();
             device->drop();
-        }
-    }
-
-    void feed(engine::World& world, const SEvent& e) {
-        engine::Input& in = world.input();
-        if (e.EventType == EET_MOUSE_INPUT_EVENT) {
-            const auto& m = e.MouseInput;
-            switch (m.Event) {
-                case EMIE_MOUSE_MOVED:
-                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
-                    break;
-                case EMIE_LMOUSE_PRESSED_DOWN:
-                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
-                    in.pointerButton(true);
-                    break;
-                case EMIE_LMOUSE_LEFT_UP:
-                    in.pointerMove(static_cast<float>(m.X), static_cast<float>(m.Y));
-                    in.pointerButton(false);
-                    break;
-                case EMIE_MOUSE_WHEEL:
-                    in.scroll(m.Wheel);
-                    break;
-                default:
-                    break;
-            }
-        } else if (e.EventType == EET_KEY_INPUT_EVENT) {
-            const auto& k = e.KeyInput;
-            const std::string name = keyName(k.Key);
-            if (k.PressedDown) {
-                if (!name.empty()) in.keyDown(name);
-                const auto ch = static_cast<char32_t>(k.Char);
-                if (ch >= 0x20 && ch != 0x7F && !k.Control) in.text(utf8Of(ch));
-            } else if (!name.empty()) {
-                in.keyUp(name);
-            }
         }
     }
 
@@ -191,7 +136,7 @@ bool DesktopRenderer::pumpEvents(engine::World& world) {
         r.closed = true;
         return false;
     }
-    for (const SEvent& e : r.events.events) r.feed(world, e);
+    for (const SEvent& e : r.events.events) feedEvent(world.input(), e);
     r.events.events.clear();
     const bool focused = r.device->isWindowFocused();
     if (r.focused && !focused) world.input().releaseAll();  // keys released elsewhere never come back up
@@ -228,6 +173,7 @@ void DesktopRenderer::draw(engine::World& world) {
         r.driver->setRenderTarget(nullptr, false, false);
         video::SMaterial& m2d = r.driver->getMaterial2D();
         m2d.TextureLayer[0].BilinearFilter = true;
+        m2d.TextureLayer[0].TextureWrapU = m2d.TextureLayer[0].TextureWrapV = video::ETC_CLAMP_TO_EDGE;
         r.driver->enableMaterial2D(true);
         r.driver->draw2DImage(r.sceneTarget, core::recti(0, 0, w, h),
                               core::recti(0, 0, static_cast<s32>(ts.Width), static_cast<s32>(ts.Height)));

@@ -92,6 +92,9 @@ video::ITexture* GpuCache::texture(const std::shared_ptr<engine::Texture>& t, bo
         e = TextureEntry{};
         e.source = t;
     }
+    // A copy with mip-maps serves widgets too: a flag shown on a mast and in a
+    // shop card must not be uploaded twice a frame.
+    if (e.texture && e.mipmaps) mipmaps = true;
     if (e.texture && e.revision == t->revision() && e.mipmaps == mipmaps) return e.texture;
 
     const core::dimension2du size(static_cast<u32>(t->width()), static_cast<u32>(t->height()));

@@ -521,6 +521,7 @@ void SceneMirror::drawCameras(video::ITexture* target, int width, int height, vi
             drawOne(v, static_cast<int>(size.Width), static_cast<int>(size.Height), true);
         }
     driver_->setRenderTarget(target, true, true, clear);
+    offscreen_ = target != nullptr;
     for (const CameraView& v : cameras_)
         if (!v.camera->targetTexture) drawOne(v, width, height, false);
 }
@@ -574,7 +575,9 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
                 // Only whole objects inside the reach cast: a terrain chunk's volume would cost
                 // more than the rest of the frame.
                 const float reach = sun_ ? shadowReach(qualityLevel_, sun_->shadowResolution) : 0.0f;
-                p.shadow->setVisible(on && p.castsShadows &&
+                // Render targets have no stencil buffer: there the shadow pass would
+                // darken the whole picture.
+                p.shadow->setVisible(on && p.castsShadows && !toTexture && !offscreen_ &&
                                      engine::distance(p.centre, eye) + p.radius <= reach);
             }
         }

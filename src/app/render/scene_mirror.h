@@ -123,6 +123,7 @@ private:
     engine::Light* sun_ = nullptr;
     std::uint64_t frame_ = 0;
     bool stencil_ = false;  ///< the window has a stencil buffer (shadow volumes)
+    bool offscreen_ = false;  ///< the screen cameras draw into a render target (reduced render scale)
 };
 
 }  // namespace app

@@ -10,8 +10,9 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
 #include "test_scene.h"
 #include "xvfb_display.h"
 
@@ -275,4 +276,39 @@ TEST_F(RendererWindow, TheSunCastsShadowsOnlyAtLevelsWithShadows) {
         ASSERT_TRUE(png.ok());
         EXPECT_NEAR(brightness(png, shadowPoint), brightness(png, openWater), 30) << "level 1 has no shadows";
     }
+}
+
+TEST_F(RendererWindow, ACameraCanDrawIntoATextureThatAWidgetShows) {
+    // A minimap: a second camera looks straight down into a texture, and an image
+    // widget in the corner shows it. North (+z) must come out at the top.
+    auto target = std::make_shared<Texture>("Minimapa", 256, 256);
+    const Vec3 centre = scene_.markerPosition;
+    SceneObject* mapCam = world_->createObject("CameraMapa");
+    mapCam->setPosition(centre + Vec3{0, 5, 0});
+    mapCam->setEulerAngles({90, 0, 0});
+    auto* cam = mapCam->addComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 0.6f;  // 1.2 units tall: the two quads below fill it
+    cam->targetTexture = target;
+    scene_.marker->setPosition(centre - Vec3{0, 0, 0.3f});
+    scene_.marker->setEulerAngles({90, 0, 0});
+    SceneObject* north = world_->instantiate(*scene_.marker);
+    north->setPosition(centre + Vec3{0, 0, 0.3f});
+    auto red = std::make_shared<Material>("Norte", Color(1, 0, 0));
+    red->unlit = true;
+    red->doubleSided = true;
+    north->getComponent<MeshRenderer>()->setMaterials({red});
+    SceneObject* canvas = world_->createObject("TelaMapa");
+    canvas->addComponent<Canvas>()->sortOrder = 5;
+    SceneObject* mini = world_->createObject("Mapa", canvas);
+    mini->addComponent<RectLayout>()->setFixed({1, 1}, {-20, -20}, {200, 200}, {1, 1});
+    mini->addComponent<Image>()->texture = target;
+    Png png(shoot("minimapa", 3));
+    ASSERT_TRUE(png.ok());
+    const float s = world_->ui().scaleFactor();
+    const int cx = static_cast<int>(png.width() - (20 + 100) * s);
+    const int top = static_cast<int>(png.height() - (20 + 150) * s), bottom = static_cast<int>(png.height() - (20 + 50) * s);
+    const Pixel n = png.at(cx, top), m = png.at(cx, bottom);
+    EXPECT_TRUE(near(n, 255, 0, 0, 12)) << "north " << n.r << "," << n.g << "," << n.b;
+    EXPECT_TRUE(isMarker(m)) << "south " << m.r << "," << m.g << "," << m.b;
 }

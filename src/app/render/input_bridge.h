@@ -1,0 +1,22 @@
+// Irrlicht window events into the engine's input state.
+#pragma once
+
+#include <irrlicht.h>
+
+#include <string>
+
+namespace engine {
+class Input;
+}
+
+namespace app {
+
+/// Feeds one mouse or keyboard event: pointer moves, the primary (left) button,
+/// the wheel, keys by engine name, and typed characters as UTF-8 text.
+/// Other events are ignored.
+void feedEvent(engine::Input& input, const irr::SEvent& event);
+
+/// UTF-8 bytes of one code point ("" for values past U+10FFFF or surrogates).
+std::string utf8Of(char32_t codePoint);
+
+}  // namespace app
