@@ -12,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/input.h"
 #include "platform/ui/widgets.h"
 #include "test_scene.h"
 #include "xvfb_display.h"
@@ -311,4 +312,36 @@ TEST_F(RendererWindow, ACameraCanDrawIntoATextureThatAWidgetShows) {
     const Pixel n = png.at(cx, top), m = png.at(cx, bottom);
     EXPECT_TRUE(near(n, 255, 0, 0, 12)) << "north " << n.r << "," << n.g << "," << n.b;
     EXPECT_TRUE(isMarker(m)) << "south " << m.r << "," << m.g << "," << m.b;
+}
+
+TEST_F(RendererWindow, OpenListsFocusedFieldsAndPressedButtonsLookTheirPart) {
+    const float s = world_->ui().scaleFactor();
+    auto* dd = world_->findObject("Porto")->getComponent<Dropdown>();
+    auto* field = world_->findObject("Nome")->getComponent<InputField>();
+    Png before(shoot("controles-antes", 2));
+    ASSERT_TRUE(before.ok());
+    // Press "Comprar" with the pointer and keep it held; open the list; focus the field.
+    const Vec2 buy{(44 + 90) * s, (124 + 26) * s};
+    world_->input().pointerMove(buy.x, buy.y);
+    world_->input().pointerButton(true);
+    world_->step(1.0f / 60.0f);  // the press lands (a press elsewhere would close the list)
+    dd->show();
+    field->activate();
+    Png after(shoot("controles", 1));
+    ASSERT_TRUE(after.ok());
+    const Pixel up = before.at(static_cast<int>(buy.x - 60 * s), static_cast<int>(buy.y + 12 * s));
+    const Pixel down = after.at(static_cast<int>(buy.x - 60 * s), static_cast<int>(buy.y + 12 * s));
+    EXPECT_LT(down.g, up.g) << "a pressed button is darker";
+    // The open list below the dropdown: light rows with dark option text.
+    const Rect list = dd->listRect();
+    ASSERT_GT(list.height, 0);
+    EXPECT_GT(after.count(static_cast<int>(list.x), static_cast<int>(list.y), static_cast<int>(list.width),
+                          static_cast<int>(list.height), [](const Pixel& p) { return p.r < 110 && p.g < 110 && p.b < 110; }),
+              200)
+        << "option texts";
+    EXPECT_EQ(before.count(static_cast<int>(list.x), static_cast<int>(list.y), static_cast<int>(list.width),
+                           static_cast<int>(list.height), [](const Pixel& p) { return p.r > 240 && p.g > 240 && p.b > 240; }),
+              0)
+        << "the list is not there while closed";
+    world_->input().pointerButton(false);
 }
