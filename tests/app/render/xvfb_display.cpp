@@ -40,7 +40,7 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         hadDisplay_ = true;
         previousDisplay_ = d;
     }
-    for (int n = 150; n < 200 && pid_ < 0; ++n) {
+    for (int n = 150; n < 198 && pid_ < 0; ++n) {
         const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         if (exists(lock) || exists(socket)) continue;

@@ -5,7 +5,7 @@
 
 namespace test_support {
 
-/// Starts Xvfb on the first free display between 150 and 199 and points
+/// Starts Xvfb on the first free display between 150 and 197 and points
 /// DISPLAY at it; stops that Xvfb (and only it) when destroyed.
 class XvfbDisplay {
 public:
