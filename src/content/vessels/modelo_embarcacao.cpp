@@ -206,8 +206,12 @@ void montarLuzes(Montagem& m, ConfBarco& conf) {
 void montarAcessórios(Montagem& m, ConfBarco& conf) {
     SceneObject* grupo = m.filho("Acessorios", nullptr);
     conf.Acessorio = grupo;
+    // The life-saving equipment is accessory 0 whatever the data's order: its price and the
+    // customization screen count on it.
+    std::vector<std::string> lista = m.d.Acessorios;
+    std::stable_partition(lista.begin(), lista.end(), [](const std::string& n) { return n == "Salvatagem"; });
     int usados = 0;
-    for (const std::string& nome : m.d.Acessorios) {
+    for (const std::string& nome : lista) {
         if (usados++ >= 4) break;
         SceneObject* a = m.filho(nome, grupo);
         if (nome == "Salvatagem") {

@@ -291,7 +291,7 @@ TEST_F(Modelos, OddDataStillGivesAWellFormedModel) {
         d.Poltronas = -500;
         d.Redes = 400;
         d.Defensas = -1;
-        d.Acessorios = {"Salvatagem", "Rampa", "Toldo", "Radar", "Antena", "Bote"};
+        d.Acessorios = {"Rampa", "Toldo", "Salvatagem", "Radar", "Antena", "Bote"};
         d.Carga = {{12, 2000}, {15, -4}, {99, 3}};
         casos.push_back({"extreme counts", d});
     }
@@ -309,6 +309,9 @@ TEST_F(Modelos, OddDataStillGivesAWellFormedModel) {
         EXPECT_EQ(b->VesselMalha->mesh->subMeshCount(), 7u);
         EXPECT_GE(b->Cameras->childCount(), 2u);
         EXPECT_LE(b->Acessorio->childCount(), 4u);
+        if (!c.d.Acessorios.empty()) {
+            EXPECT_EQ(b->Acessorio->child(0)->name(), "Salvatagem");
+        }
         EXPECT_EQ(b->Embarcados.size(), c.d.Carga.size());
         for (auto& g : b->Embarcados) {
             EXPECT_GE(g->Capacidade, 0);
