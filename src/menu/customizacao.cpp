@@ -23,8 +23,8 @@ constexpr std::size_t kEntradasCores = 23;
 /// the screen (origin top-left): between the category column and the information panel,
 /// above the part buttons. Kept in step with the window's layout.
 struct ÁreaLivre {
-    float x0 = 0.19f, x1 = 0.70f;
-    float y0 = 0.10f, y1 = 0.80f;
+    float x0 = 0.19f, x1 = 0.68f;
+    float y0 = 0.10f, y1 = 0.86f;
 };
 
 }  // namespace
@@ -122,7 +122,12 @@ void Customização::IniciarCustomização() {
     engine::SceneObject* cópia = Gerenciador->CópiaAtual();
     BarcoPintar = cópia ? cópia->getComponent<ConfBarco>() : nullptr;
     ConfBarco* copia = BarcoPintar.get();
-    if (copia && copia->Vidro) copia->Vidro->object().setActive(true);
+    if (copia && copia->Vidro) {
+        // The stored look hides the glazing of a hull stored without glass by switching its
+        // renderer off: switch both on, so that glass can be previewed.
+        copia->Vidro->object().setActive(true);
+        copia->Vidro->setEnabled(true);
+    }
     if (Gerenciador->CamMenu) Gerenciador->CamMenu->setActive(false);
 
     engine::SceneObject* câmeras = copia ? copia->Cameras.get() : nullptr;
@@ -175,7 +180,7 @@ void Customização::EnquadrarCâmeraExterna() {
     const float meiaV = std::atan(tanV * (área.y1 - área.y0));
     const float meiaH = std::atan(tanH * (área.x1 - área.x0));
     // The bounding sphere is generous for a long, low hull seen at three quarters.
-    const float distância = std::max(2.0f, 0.82f * raio / std::sin(std::min(meiaV, meiaH)));
+    const float distância = std::max(2.0f, 0.66f * raio / std::sin(std::min(meiaV, meiaH)));
     // Move the lens so the centre shows in the middle of the free area, not of the screen.
     const float ndcX = (área.x0 + área.x1) - 1.0f;
     const float ndcY = 1.0f - (área.y0 + área.y1);
@@ -267,6 +272,8 @@ void Customização::DefensasEmbarcãções() {
     const int total = static_cast<int>(valor);
     barco->TotalPneus = total;
     if (copia) copia->TotalPneus = total;
+    // The fender line and description count the fenders shown: keep them in step.
+    AjustesDeTextos();
 }
 
 void Customização::MudançaDeCamera() {

@@ -85,7 +85,7 @@ void PainelInformações(engine::World& w, SceneObject* janela, Customização* 
     SceneObject* p = Painel(w, janela, "Informacoes", {1, 0}, {-16, 8}, {380, 640}, {1, 0});
     FaixaTema(w, p, 40, tema);
     TextoEm(w, p, "RotuloNome", "Nome da embarcação", {0, 0}, {20, 8}, {300, 26}, 15, kTextoFraco, HAlign::Left, {0, 0});
-    auto* nome = Entrada(w, p, "NomeEmbarcacao", "Nome da embarcação", {0, 0}, {20, 60}, {340, 38});
+    auto* nome = Entrada(w, p, "CustNome", "Nome da embarcação", {0, 0}, {20, 60}, {340, 38});
     nome->onEndEdit.add<Customização>(cz, [](Customização& c, std::string) { c.SalvarEmbarcaçãoNome(); });
     cz->Nome = nome;
 
