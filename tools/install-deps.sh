@@ -9,6 +9,6 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libirrlicht-dev libbullet-dev librecast-dev libopenal-dev libopenal1 \
-  libfreetype-dev fonts-dejavu-core nlohmann-json3-dev \
+  libfreetype-dev fonts-dejavu-core nlohmann-json3-dev libpng-dev \
   libgl1-mesa-dri libgl-dev libglu1-mesa-dev libx11-dev libxxf86vm-dev \
   xvfb xauth x11-utils xdg-utils

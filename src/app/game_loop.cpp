@@ -22,6 +22,7 @@
 #include "content/scenes.h"
 #define TUCUNAVI_GAME_SCENES 1
 #include "content/vessels/vitrine_catalogo.h"
+#include "content/world/vitrine_mundo.h"
 #endif
 
 namespace app {
@@ -181,6 +182,19 @@ int runGame(const Options& options) {
         }
         std::string error;
         int frames = prepararVitrineCatálogo(world, options.renderCatalogDirectory, &error);
+        if (frames < 0) {
+            std::cerr << "tucunavi: " << error << "\n";
+            return 1;
+        }
+        loop.setFrameLimit(frames);
+    }
+    if (!options.renderWorldDirectory.empty()) {
+        if (options.headless) {
+            std::cerr << "tucunavi: --render-world draws pictures and needs a window (use Xvfb without a display)\n";
+            return 1;
+        }
+        std::string error;
+        int frames = prepararVitrineMundo(world, options.renderWorldDirectory, &error);
         if (frames < 0) {
             std::cerr << "tucunavi: " << error << "\n";
             return 1;

@@ -96,6 +96,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (value(v)) o.picturesDirectory = v;
         } else if (name == "--render-catalog") {
             if (value(v)) o.renderCatalogDirectory = v;
+        } else if (name == "--render-world") {
+            if (value(v)) o.renderWorldDirectory = v;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
             if (value(v)) {
@@ -143,6 +145,7 @@ std::string usageText() {
            "  --fullscreen        open the window full screen\n"
            "  --frames N          stop after N frames\n"
            "  --render-catalog DIR  write one PNG per catalog vessel into DIR, then exit\n"
+           "  --render-world DIR  write aerial pictures of the river world into DIR, then exit\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
 }

@@ -24,6 +24,7 @@ struct Options {
     bool showVersion = false;     ///< --version: print and exit
     bool showHelp = false;        ///< --help: print and exit
     std::string renderCatalogDirectory;  ///< --render-catalog: one PNG per catalog vessel here, then exit
+    std::string renderWorldDirectory;    ///< --render-world: aerial pictures of the river world here, then exit
 
     /// The world configuration these options ask for.
     engine::WorldConfig worldConfig() const;
