@@ -9,10 +9,7 @@
 #include "records/dados_gerais.h"
 #include "records/sistema.h"
 
-#if __has_include("menu/customizacao.h")
 #include "menu/customizacao.h"
-#define TUCUNAVI_TEM_CUSTOMIZACAO 1
-#endif
 
 namespace {
 
@@ -75,7 +72,6 @@ void MenuJogo::AbrirJanelaJogo(int Janela) {
         if (Janelas[i]) Janelas[i]->setActive(static_cast<int>(i) == Janela);
     if (Janela == 0) return;  // the customization window manages its own camera
     if (CamMenu) CamMenu->setActive(true);
-#ifdef TUCUNAVI_TEM_CUSTOMIZACAO
     // Back from the customization window: its camera off, the shop's view again. Showing
     // a message from inside the refresh must not come back here.
     if (reabrindo_ || Janelas.empty() || !Janelas[0]) return;
@@ -87,7 +83,6 @@ void MenuJogo::AbrirJanelaJogo(int Janela) {
     reabrindo_ = true;
     AtualizarInterface();
     reabrindo_ = false;
-#endif
 }
 
 void MenuJogo::AbrirFecharDetalhes() {
@@ -130,10 +125,8 @@ void MenuJogo::ConfirmarMensagem() {
     Confirmação = -1;  // a question is answered once
     switch (código) {
         case 0: {
-#ifdef TUCUNAVI_TEM_CUSTOMIZACAO
             if (!Janelas.empty() && Janelas[0])
                 if (Customização* c = Janelas[0]->getComponent<Customização>()) c->Concluir();
-#endif
             break;
         }
         case 2:

@@ -19,10 +19,7 @@
 #include "records/chaves_preferencias.h"
 #include "records/sistema.h"
 
-#if __has_include("content/menu/customization_window.h")
 #include "content/menu/customization_window.h"
-#define TUCUNAVI_TEM_JANELA_CUSTOMIZACAO 1
-#endif
 
 using engine::Color;
 using engine::SceneObject;
@@ -135,9 +132,7 @@ void buildMenuScene(engine::World& world) {
     ConstruirJanelasCarreira(c);
     ConstruirJanelaMoedas(c);
     ConstruirJanelaTutorial(c);
-#ifdef TUCUNAVI_TEM_JANELA_CUSTOMIZACAO
     buildCustomizationWindow(world, c.janelas[0], menu);
-#endif
     ConstruirBarraStatus(c);
     for (SceneObject* j : c.janelas) j->setActive(false);
     c.janelas[1]->setActive(true);

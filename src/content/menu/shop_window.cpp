@@ -7,10 +7,7 @@
 #include "menu/menu_jogo.h"
 #include "platform/core/world.h"
 
-#if __has_include("menu/customizacao.h")
 #include "menu/customizacao.h"
-#define TUCUNAVI_TEM_CUSTOMIZACAO 1
-#endif
 
 using engine::HAlign;
 using engine::SceneObject;
@@ -97,16 +94,11 @@ void BarraAcoes(CenaMenu& c, SceneObject* janela) {
     auto* det = Botao(c.w, barra, "BotaoDetalhes", "Detalhes", {0, 0.5f}, {404, 0}, {150, 58}, kBotao, 19, {0, 0.5f});
     det->onClick.add(m, &MenuJogo::AbrirFecharDetalhes);
     auto* ger = Botao(c.w, barra, "Gerenciar", "Gerenciar", {0, 0.5f}, {564, 0}, {170, 58}, kBotao, 19, {0, 0.5f});
-#ifdef TUCUNAVI_TEM_CUSTOMIZACAO
-    if (Customização* cz = c.janelas[0]->getComponent<Customização>()) ger->onClick.add(cz, &Customização::IniciarCustomização);
-    else
-        AoClicar(ger, m, [](MenuJogo& mm) {
-            if (!mm.Janelas.empty() && mm.Janelas[0])
-                if (auto* cz = mm.Janelas[0]->getComponent<Customização>()) cz->IniciarCustomização();
-        });
-#else
-    (void)ger;
-#endif
+    // Window 0's behaviour is added after the shop is built: looked up when pressed.
+    AoClicar(ger, m, [](MenuJogo& mm) {
+        if (!mm.Janelas.empty() && mm.Janelas[0])
+            if (auto* cz = mm.Janelas[0]->getComponent<Customização>()) cz->IniciarCustomização();
+    });
     auto* jogar = Botao(c.w, barra, "Jogar", "Jogar", {1, 0.5f}, {-14, 0}, {200, 58}, engine::Color(0.85f, 0.45f, 0.1f, 1),
                         24, {1, 0.5f});
     jogar->onClick.add(m, &MenuJogo::IniciarUmaPartida);
