@@ -294,6 +294,12 @@ void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src
         }
     }
     setBlend(m, s.blendMode, tex != nullptr);
+    if (s.isTransparent()) {
+        // Glass and decals often lie on a wall's own plane: pull them a hair toward
+        // the eye so they do not flicker in stripes against it.
+        m.PolygonOffsetFactor = 1;
+        m.PolygonOffsetDirection = video::EPO_FRONT;
+    }
 }
 
 void SceneMirror::syncMesh(Part& p, engine::MeshRenderer& r, const engine::Mat4& world) {
