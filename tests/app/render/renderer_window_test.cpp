@@ -345,3 +345,22 @@ TEST_F(RendererWindow, OpenListsFocusedFieldsAndPressedButtonsLookTheirPart) {
         << "the list is not there while closed";
     world_->input().pointerButton(false);
 }
+
+TEST_F(RendererWindow, RotatedWidgetsTurnCounterClockwise) {
+    // A steering wheel turns its image: top half red, bottom half green, turned 90°.
+    auto picture = std::make_shared<Texture>("Volante", 64, 64, Color(0, 1, 0));
+    picture->fillRect(0, 0, 64, 32, Color(1, 0, 0));
+    SceneObject* canvas = world_->createObject("TelaVolante");
+    canvas->addComponent<Canvas>()->sortOrder = 9;
+    SceneObject* wheel = world_->createObject("Volante", canvas);
+    wheel->addComponent<RectLayout>()->setFixed({0.5f, 0.5f}, {0, 0}, {200, 200});
+    wheel->addComponent<Image>()->texture = picture;
+    wheel->setLocalEulerAngles({0, 0, 90});
+    Png png(shoot("volante", 2));
+    ASSERT_TRUE(png.ok());
+    const float s = world_->ui().scaleFactor();
+    const int cx = png.width() / 2, cy = png.height() / 2, d = static_cast<int>(60 * s);
+    // Counter-clockwise: the top half ends up on the left.
+    EXPECT_TRUE(near(png.at(cx - d, cy), 255, 0, 0, 12));
+    EXPECT_TRUE(near(png.at(cx + d, cy), 0, 255, 0, 12));
+}
