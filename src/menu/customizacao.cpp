@@ -180,7 +180,7 @@ void Customização::EnquadrarCâmeraExterna() {
     const float meiaV = std::atan(tanV * (área.y1 - área.y0));
     const float meiaH = std::atan(tanH * (área.x1 - área.x0));
     // The bounding sphere is generous for a long, low hull seen at three quarters.
-    const float distância = std::max(2.0f, 0.66f * raio / std::sin(std::min(meiaV, meiaH)));
+    const float distância = std::max(2.0f, 0.8f * raio / std::sin(std::min(meiaV, meiaH)));
     // Move the lens so the centre shows in the middle of the free area, not of the screen.
     const float ndcX = (área.x0 + área.x1) - 1.0f;
     const float ndcY = 1.0f - (área.y0 + área.y1);

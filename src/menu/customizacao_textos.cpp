@@ -114,10 +114,16 @@ void Customização::AjustesDeTextos() {
             const engine::MaterialPtr capa = Entrada(bib->Poltronas, p - 1);
             Escrever(Dados, 10, "Textura: " + NomeDe(capa) + "\nAplicável em " + std::to_string(Filhos(medidas.Cadeira)) +
                                     " Redes ou Poltronas");
+            // Only the cover of the seats the stored look dresses: a frame or the commander's
+            // seat painted here would keep the preview after the next refresh.
             if (copia && copia->Cadeira && capa)
                 for (const auto& assento : copia->Cadeira->children())
-                    if (!assento->compareTag("Cadeira"))
-                        if (auto* r = Malha(assento.get())) r->setMaterials({capa, Entrada(bib->Colorações, 0)});
+                    if (assento->compareTag("Poltrona") || assento->compareTag("Rede"))
+                        if (auto* r = Malha(assento.get())) {
+                            std::vector<engine::MaterialPtr> mats = Materiais(r, 1);
+                            mats[0] = capa;
+                            r->setMaterials(std::move(mats));
+                        }
             break;
         }
         case 2: {

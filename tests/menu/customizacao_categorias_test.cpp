@@ -141,12 +141,18 @@ TEST_F(CustomizaçãoDeTeste, PreviasDasOutrasCategorias) {
     Abrir();
     tela->GerencimentoEmbarcação(1);
     Avançar(3);
-    for (const auto& assento : Cópia()->Cadeira->children()) {
-        auto* r = assento->getComponent<engine::MeshRenderer>();
-        ASSERT_EQ(r->materials.size(), 2u);
-        EXPECT_EQ(r->materials[0]->name, "Capa 3");
-        EXPECT_EQ(r->materials[1]->name, "Cor 0");
+    // The covers of the upholstered seats; the commander's seat and the frames keep theirs.
+    auto materiaisDoAssento = [&](std::size_t i) {
+        return Cópia()->Cadeira->child(i)->getComponent<engine::MeshRenderer>()->materials;
+    };
+    EXPECT_EQ(materiaisDoAssento(0)[0], nullptr);
+    for (std::size_t i = 1; i < Cópia()->Cadeira->childCount(); ++i) {
+        ASSERT_EQ(materiaisDoAssento(i).size(), 2u);
+        EXPECT_EQ(materiaisDoAssento(i)[0]->name, "Capa 3");
+        EXPECT_EQ(materiaisDoAssento(i)[1], nullptr);
     }
+    tela->GerencimentoEmbarcação(2);
+    EXPECT_EQ(materiaisDoAssento(1)[0]->name, "Capa 0");
 
     tela->GerencimentoEmbarcação(3);
     Avançar(2);
