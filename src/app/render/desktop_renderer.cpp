@@ -33,12 +33,18 @@ public:
         }
         // Irrlicht's log would print to the console; the engine's log decides instead.
         if (e.EventType == EET_LOG_TEXT_EVENT) {
-            if (e.LogEvent.Level >= ELL_ERROR) engine::log::warning(std::string("irrlicht: ") + e.LogEvent.Text);
+            if (e.LogEvent.Level >= ELL_ERROR) {
+                const std::string text = e.LogEvent.Text ? e.LogEvent.Text : "";
+                if (text.find("XServer") != std::string::npos || text.find("open display") != std::string::npos)
+                    noServer = true;
+                engine::log::warning("irrlicht: " + text);
+            }
             return true;
         }
         return false;
     }
     std::vector<SEvent> events;
+    bool noServer = false;  ///< the X server could not be reached: retrying is pointless
 };
 
 }  // namespace
@@ -104,7 +110,7 @@ std::unique_ptr<DesktopRenderer> DesktopRenderer::create(const RendererOptions& 
     p.EventReceiver = &impl->events;
     p.LoggingLevel = ELL_ERROR;
     impl->device = createDeviceEx(p);
-    if (!impl->device) {
+    if (!impl->device && !impl->events.noServer) {
         // Without multisampling or a stencil buffer some displays still give a window.
         p.AntiAlias = 0;
         p.Stencilbuffer = false;
