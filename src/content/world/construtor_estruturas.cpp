@@ -87,6 +87,17 @@ engine::MeshPtr bóia() {
 int ConstruirEstruturas(SceneObject& grupo, const MapaRio& mapa, const DadosMundo& dados) {
     int feitos = 0;
     auto mPorto = porto(false), mCidade = porto(true), mFlut = flutuante(), mBóia = bóia();
+    // Filled-in quays and piers get concrete walls down into the water.
+    for (std::size_t i = 0; i < dados.canal.formas.size(); ++i) {
+        const FormaMapa& f = dados.canal.formas[i];
+        if (f.efeito != FormaMapa::Efeito::Aterro || f.figura != FormaMapa::Figura::Caixa) continue;
+        auto m = std::make_shared<engine::Mesh>("Cais");
+        MalhaColorida c(*m);
+        c.caixa({0, -5, 0}, {f.meio.x * 2, 7.5f, f.meio.z * 2}, 0, kConcreto);
+        const std::string nome = i < dados.nomesFormas.size() ? dados.nomesFormas[i] : "Cais";
+        objeto(grupo, nome, {f.a.x, 0, f.a.z}, f.rumo, m);
+        ++feitos;
+    }
     for (const DadosPorto& p : dados.PortosCidade) {
         const LugarResolvido l = resolverLugar(mapa, p.lugar);
         objeto(grupo, p.Nome, l.posição, l.rumo, mCidade);

@@ -93,7 +93,7 @@ void janelas(MalhaColorida& m, const Vec3& base, float w, float d, int andares, 
                 if (sorteio(base.x + c * 3.1f + f, base.z + a * 2.3f, semente) > acesas) continue;
                 const float off = (c + 0.5f) / colunas * largura - largura * 0.5f;
                 const Vec3 centro = base + normal * (meio + 0.08f) + lado * off + Vec3{0, a * kAndar + 1.7f, 0};
-                m.quad(centro, lado * 0.6f, Vec3{0, 0.65f, 0}, kJanela);
+                m.quad(centro, lado * 0.8f, Vec3{0, 0.8f, 0}, kJanela);
             }
     }
 }
@@ -111,20 +111,21 @@ void quadra(Par& par, const Vec3& centro, float rumo, bool capital, float distâ
         bool torre = false;
         if (capital) {
             // The capital rises away from its old waterfront.
-            const float chance = std::clamp((distânciaInterior - 80.0f) / 400.0f, 0.0f, 0.55f);
+            const float chance = std::clamp((distânciaInterior - 90.0f) / 500.0f, 0.0f, 0.35f);
             if (s2 < chance) {
                 torre = true;
-                andares = 6 + static_cast<int>(s * 20.0f);
+                andares = 5 + static_cast<int>(s * s * 14.0f) + (s > 0.93f ? 10 : 0);
             } else {
                 andares = 2 + static_cast<int>(s * 3.0f);
             }
         }
         const float w = torre ? 9.0f + 2 * s2 : 10.0f + 1.5f * s2, d = torre ? 9.0f + 2 * s : 10.0f + 1.5f * s;
-        const Color fach = torre ? Color{0.80f + 0.15f * s, 0.82f + 0.1f * s2, 0.86f, 1} : kFachadas[static_cast<int>(s2 * 7.999f)];
+        static const Color kTorres[] = {{0.62f, 0.72f, 0.80f}, {0.90f, 0.90f, 0.88f}, {0.85f, 0.78f, 0.66f}, {0.45f, 0.55f, 0.62f}};
+        const Color fach = torre ? kTorres[static_cast<int>(s2 * 11.0f) % 4] : kFachadas[static_cast<int>(s2 * 7.999f)];
         const float altura = andares * kAndar;
         m.caixa(c, {w, altura, d}, rumo, fach);
         if (!torre) m.telhado(c + Vec3{0, altura, 0}, w + 0.8f, d + 0.8f, 2.2f, rumo, kTelhas[static_cast<int>(s * 3.999f)]);
-        janelas(jm, c, w, d, andares, rumo, torre ? 0.45f : 0.35f, semente);
+        janelas(jm, c, w, d, andares, rumo, torre ? 0.55f : 0.5f, semente);
     }
 }
 
@@ -247,6 +248,20 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
             Vec3 centro;
             float distância;
         };
+        // Landmarks that make each town itself, and the ground they keep free of blocks.
+        Vec3 marcoLugar = p.margem.posição + interior * 60.0f;
+        float marcoRaio = 0;
+        if (d.Nome == "Manaus") {
+            marcoLugar = {-2990, 0, 190};
+            marcoRaio = 40;
+        } else if (d.Nome == "Parintins") {
+            marcoLugar = p.margem.posição + interior * 110.0f + longo * 60.0f;
+            marcoRaio = 50;
+        } else if (d.Nome == "Itacoatiara") {
+            marcoLugar = p.margem.posição + interior * 22.0f - longo * 150.0f;
+            marcoRaio = 38;
+        }
+        const Vec3 lugarIgreja = p.margem.posição + interior * 40.0f + longo * 40.0f;
         std::vector<Lote> lotes;
         const int alcance = static_cast<int>(d.raio * 2 / 34.0f) + 1;
         for (int k = 0; k < alcance; ++k)
@@ -254,6 +269,7 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
                 const Vec3 c = p.margem.posição + interior * (22.0f + 34.0f * k) + longo * (34.0f * j);
                 if (distance(c, p.área.centro) > d.raio * 0.95f) continue;
                 if (mapa.distânciaMargem(c.x, c.z) < 16.0f) continue;
+                if (distance(c, marcoLugar) < marcoRaio + 20.0f || distance(c, lugarIgreja) < 26.0f) continue;
                 lotes.push_back({c, 22.0f + 34.0f * k + std::fabs(34.0f * j) * 0.5f});
             }
         std::sort(lotes.begin(), lotes.end(), [](const Lote& a, const Lote& b) { return a.distância < b.distância; });
@@ -266,21 +282,13 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
             feitos += publicar(edifícios, d.Nome + " quadra " + std::to_string(n), base, par);
             ++n;
         }
-        // Landmarks that make each town itself.
         Par marco = novoPar(d.Nome + " marcos");
         Vec3 origem = p.margem.posição + interior * 60.0f;
         origem.y = relevo.altura(origem.x, origem.z);
-        if (d.Nome == "Manaus") {
-            const Vec3 t{-2990, 0, 190};
-            teatroAmazonas(marco, t + Vec3{0, relevo.altura(t.x, t.z), 0} - origem);
-        } else if (d.Nome == "Parintins") {
-            const Vec3 b = p.margem.posição + interior * 110.0f + longo * 60.0f;
-            bumbódromo(marco, b + Vec3{0, relevo.altura(b.x, b.z), 0} - origem);
-        } else if (d.Nome == "Itacoatiara") {
-            const Vec3 b = p.margem.posição + interior * 22.0f - longo * 150.0f;
-            silos(marco, b + Vec3{0, relevo.altura(b.x, b.z), 0} - origem, rumoRua);
-        }
-        const Vec3 lugarIgreja = p.margem.posição + interior * 40.0f + longo * 40.0f;
+        const Vec3 chãoMarco = marcoLugar + Vec3{0, relevo.altura(marcoLugar.x, marcoLugar.z), 0} - origem;
+        if (d.Nome == "Manaus") teatroAmazonas(marco, chãoMarco);
+        else if (d.Nome == "Parintins") bumbódromo(marco, chãoMarco);
+        else if (d.Nome == "Itacoatiara") silos(marco, chãoMarco, rumoRua);
         igreja(marco, lugarIgreja - origem, rumoRua, relevo.altura(lugarIgreja.x, lugarIgreja.z) - origem.y);
         feitos += publicar(edifícios, d.Nome + " marcos", origem, marco);
     }

@@ -1,5 +1,6 @@
 #include "content/world/vitrine_mundo.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -16,12 +17,38 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;
 
+std::string nomeDeArquivo(const std::string& nome) {
+    // Plain ASCII file names: accents and spaces travel badly between systems.
+    static const std::pair<const char*, char> trocas[] = {
+        {"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ã", 'a'}, {"é", 'e'}, {"ê", 'e'}, {"í", 'i'}, {"ó", 'o'},
+        {"ô", 'o'}, {"õ", 'o'}, {"ú", 'u'}, {"ç", 'c'}, {"Á", 'a'}, {"É", 'e'}, {"Í", 'i'}, {"Ó", 'o'}, {"Ú", 'u'}};
+    std::string s;
+    for (std::size_t i = 0; i < nome.size();) {
+        bool trocado = false;
+        for (const auto& [de, para] : trocas) {
+            const std::size_t n = std::char_traits<char>::length(de);
+            if (nome.compare(i, n, de) == 0) {
+                s += para;
+                i += n;
+                trocado = true;
+                break;
+            }
+        }
+        if (trocado) continue;
+        const unsigned char c = static_cast<unsigned char>(nome[i++]);
+        if (std::isalnum(c)) s += static_cast<char>(std::tolower(c));
+        else if (!s.empty() && s.back() != '_') s += '_';
+    }
+    while (!s.empty() && s.back() == '_') s.pop_back();
+    return s;
+}
+
 void VitrineMundo::mostrar(const TomadaMundo& t) {
     engine::RenderSettings& rs = world().renderSettings();
     if (Sol) Sol->setActive(!t.noite);
-    rs.ambientIntensity = t.noite ? 0.12f : 1.0f;
+    rs.ambientIntensity = t.noite ? 0.3f : 1.0f;
     rs.reflectionIntensity = t.noite ? 0.1f : 1.0f;
-    rs.skyColor = t.noite ? Color{0.02f, 0.03f, 0.07f} : Color{0.60f, 0.75f, 0.90f};
+    rs.skyColor = t.noite ? Color{0.03f, 0.05f, 0.12f} : Color{0.60f, 0.75f, 0.90f};
     rs.fogColor = t.noite ? Color{0.02f, 0.03f, 0.06f} : Color{0.72f, 0.80f, 0.86f};
     rs.fog = !t.ortográfica;
     if (Edificios)
@@ -44,7 +71,7 @@ void VitrineMundo::update() {
     if (quadro_ == 0) mostrar(t);
     ++quadro_;
     if (quadro_ == kQuadrosPorTomada - 1) {
-        const std::string caminho = (std::filesystem::path(Diretório) / (t.nome + ".png")).string();
+        const std::string caminho = (std::filesystem::path(Diretório) / (nomeDeArquivo(t.nome) + ".png")).string();
         world().requestScreenshot(caminho);
         pedidos_.push_back(caminho);
     }
@@ -78,7 +105,7 @@ std::vector<TomadaMundo> tomadas(const GeografiaRio& g) {
     TomadaMundo mapa;
     mapa.nome = "01_mapa_do_rio";
     mapa.ortográfica = true;
-    mapa.câmera = {(MapaRio::kXMín + MapaRio::kXMáx) * 0.5f, 3000, 350};
+    mapa.câmera = {(MapaRio::kXMín + MapaRio::kXMáx) * 0.5f, 3000, (MapaRio::kZMín + MapaRio::kZMáx) * 0.5f};
     mapa.tamanho = 1850;
     v.push_back(mapa);
     v.push_back({"02_encontro_das_aguas", {-2350, 650, -900}, {-2750, 0, -80}});
@@ -90,15 +117,17 @@ std::vector<TomadaMundo> tomadas(const GeografiaRio& g) {
     for (const PovoadoPosto& p : g.povoados) {
         const DadosPovoado& d = *p.dados;
         if (d.tipo == DadosPovoado::Tipo::Capital) continue;
-        std::string base = std::to_string(v.size() + 1);
-        if (base.size() < 2) base = "0" + base;
+        auto número = [&] {
+            const std::string n = std::to_string(v.size() + 1);
+            return n.size() < 2 ? "0" + n : n;
+        };
         if (d.tipo == DadosPovoado::Tipo::Cidade) {
-            v.push_back(vistaDaMargem(base + "_" + d.Nome, p, 320, 190, false));
+            v.push_back(vistaDaMargem(número() + "_" + d.Nome, p, 320, 190, false));
             if (d.Nome == "Parintins" || d.Nome == "Itacoatiara")
-                v.push_back(vistaDaMargem(base + "_" + d.Nome + "_noite", p, 320, 190, true));
+                v.push_back(vistaDaMargem(número() + "_" + d.Nome + "_noite", p, 320, 190, true));
         } else if (comunidades < 4) {
             ++comunidades;
-            v.push_back(vistaDaMargem(base + "_" + d.Nome, p, 120, 60, comunidades == 4));
+            v.push_back(vistaDaMargem(número() + "_" + d.Nome + (comunidades == 4 ? "_noite" : ""), p, 120, 60, comunidades == 4));
         }
     }
     const RotaRio& rota = g.mundo->mapa().rota();

@@ -49,6 +49,9 @@ private:
     std::vector<std::string> pedidos_;
 };
 
+/// Lower-case ASCII file name for a picture title: accents dropped, other signs to '_'.
+std::string nomeDeArquivo(const std::string& nome);
+
 /// Loads the world, registers and loads the viewer scene writing into `diretório` (created
 /// when missing). Returns the number of frames the viewer needs, or -1 with a message in `erro`.
 int prepararVitrineMundo(engine::World& world, const std::string& diretório, std::string* erro);

@@ -238,8 +238,16 @@ void MapaRio::calcularNegritude(const ConfigMapaRio& config) {
     const std::vector<float> dS = distânciaPelaÁgua(campo_, kColunas, kLinhas, solimões, kCélula);
     // The meeting point: where the two waters first reach the same place.
     float encontro = kInf;
+    std::size_t nóEncontro = 0;
     for (std::size_t i = 0; i < campo_.size(); ++i)
-        if (dN[i] < kInf && dS[i] < kInf) encontro = std::min(encontro, std::max(dN[i], dS[i]));
+        if (dN[i] < kInf && dS[i] < kInf && std::max(dN[i], dS[i]) < encontro) {
+            encontro = std::max(dN[i], dS[i]);
+            nóEncontro = i;
+        }
+    float sEncontro = 0;
+    if (encontro < kInf && !rota_.vazia())
+        sEncontro = rota_.projetar(kXMín + static_cast<float>(nóEncontro % kColunas) * kCélula,
+                                   kZMín + static_cast<float>(nóEncontro / kColunas) * kCélula).aoLongo;
     negritude_.assign(campo_.size(), 0.0f);
     for (std::size_t i = 0; i < campo_.size(); ++i) {
         const bool temN = dN[i] < kInf, temS = dS[i] < kInf;
@@ -252,12 +260,31 @@ void MapaRio::calcularNegritude(const ConfigMapaRio& config) {
             continue;
         }
         if (!temN || encontro == kInf) continue;
-        // Below the meeting the two run side by side, the border blurring and the dark
-        // water fading downstream until the river is all brown.
+        // Which water reaches a place first says its colour near the meeting.
         const float além = std::max(0.0f, std::min(dN[i], dS[i]) - encontro);
-        const float largura = 15.0f + 0.35f * além;
-        const float lado = suave(-largura, largura, dS[i] - dN[i]);
-        negritude_[i] = lado * (1.0f - suave(250.0f, 1500.0f, além));
+        float n = suave(-15.0f, 15.0f, dS[i] - dN[i]);
+        if (além < 1800.0f && !rota_.vazia()) {
+            // Below the meeting the two run side by side for kilometres without mixing:
+            // the black Negro along the left (north) bank, the brown Solimões along the right,
+            // their border swirling and blurring downstream until all is brown.
+            const float x = kXMín + static_cast<float>(i % kColunas) * kCélula;
+            const float z = kZMín + static_cast<float>(i / kColunas) * kCélula;
+            const PosiçãoNaRota p = rota_.projetar(x, z);
+            const float depois = p.aoLongo - sEncontro;
+            if (depois > -50.0f) {
+                const Vec3 d = rota_.direçãoEm(p.aoLongo);
+                const float lado = dot(Vec3{x, 0, z} - p.ponto, Vec3{-d.z, 0, d.x});
+                const float t = std::max(0.0f, depois);
+                const float onda = 30.0f * std::sin(t / 85.0f) * std::min(1.0f, t / 250.0f);
+                const float largura = 6.0f + 0.06f * t;
+                const float lateral = suave(-largura, largura, lado - onda);
+                n += (lateral - n) * suave(-50.0f, 150.0f, depois);
+                n *= 1.0f - suave(500.0f, 1600.0f, t);
+            }
+        } else {
+            n = 0;
+        }
+        negritude_[i] = n;
     }
 }
 

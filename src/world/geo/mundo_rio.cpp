@@ -21,7 +21,7 @@ std::shared_ptr<MundoRio> MundoRio::criar(const MáscaraÁgua& máscara, const C
     m->materialCopa = std::make_shared<engine::Material>("Copa");
     m->materialCopa->smoothness = 0.1f;
     m->materialÁgua = std::make_shared<engine::Material>("Água");
-    m->materialÁgua->smoothness = 0.8f;
+    m->materialÁgua->smoothness = 0.3f;
     return m;
 }
 

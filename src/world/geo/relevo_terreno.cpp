@@ -47,7 +47,7 @@ float RelevoTerreno::alturaPorDistância(float F, float x, float z) const {
         return std::max(-kProfundidadeLeito, 0.9f * F);
     }
     // Banks rise quickly to the floodplain; the noise fades in away from the water line.
-    float h = kNívelVárzea * (1.0f - std::exp(-F / 9.0f));
+    float h = kNívelVárzea * (1.0f - std::exp(-F / 5.0f));  // slope 0.9 at the water line, as below it
     const float n1 = ruído(x, z, 420.0f), n2 = ruído(x + 91.0f, z - 37.0f, 60.0f);
     h += (n2 - 0.5f) * 1.6f * std::min(1.0f, F / 40.0f);
     const float firme = std::max(0.0f, F - kInícioTerraFirme * (0.6f + 0.8f * n1));
@@ -88,7 +88,7 @@ float RelevoTerreno::altura(float x, float z) const {
 Color RelevoTerreno::cor(float x, float z, float h) const {
     static const Color leito{0.32f, 0.26f, 0.18f}, lama{0.45f, 0.36f, 0.25f}, areia{0.86f, 0.77f, 0.58f},
         capim{0.45f, 0.58f, 0.24f}, várzea{0.30f, 0.46f, 0.16f}, mata{0.12f, 0.28f, 0.09f},
-        chão{0.56f, 0.50f, 0.43f};
+        chão{0.52f, 0.47f, 0.40f};
     if (h <= 0.05f) return leito;
     const float F = mapa_.distânciaMargem(x, z);
     const float n1 = ruído(x - 300.0f, z + 120.0f, 260.0f), n2 = ruído(x, z, 35.0f);
@@ -102,12 +102,12 @@ Color RelevoTerreno::cor(float x, float z, float h) const {
     const float v = 0.9f + 0.2f * n2;
     c = {c.r * v, c.g * v, c.b * v, 1.0f};
     const float p = pesoPovoado(x, z);
-    if (p > 0 && F > 3.0f) c = mistura(c, chão, p * 0.85f);
+    if (p > 0 && F > 3.0f) c = mistura(c, chão, p * 0.55f);
     return c;
 }
 
 Color RelevoTerreno::corÁgua(float x, float z) const {
-    static const Color negro{0.07f, 0.055f, 0.035f}, solimões{0.58f, 0.45f, 0.29f};
+    static const Color negro{0.06f, 0.045f, 0.03f}, solimões{0.50f, 0.38f, 0.25f};
     const float n = mapa_.negritude(x, z);
     const float r = ruído(x, z, 90.0f);
     Color c = mistura(solimões, negro, n);
