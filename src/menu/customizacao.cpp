@@ -144,6 +144,8 @@ void Customização::IniciarCustomização() {
     }
     Cor = Sistema::StringParaVetorInt(barco->Pinturas);
     Cor.resize(kEntradasCores, 0);
+    // The speed line keeps its text while a piece is missing; not another vessel's, though.
+    if (Dados.size() > 6 && Dados[6]) Dados[6]->text = "—";
 
     if (câmeras && copia)
         for (const auto& rig : câmeras->children())

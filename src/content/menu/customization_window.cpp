@@ -105,7 +105,6 @@ void PainelInformações(engine::World& w, SceneObject* janela, Customização* 
         cz->Dados[l.índice] = Linha(w, p, l.nome, l.legenda, y);
         y += 29;
     }
-    cz->Dados[6]->text = "—";  // until an engine and a reverser can be compared
 
     SceneObject* seção = Painel(w, p, "Escolha", {0.5f, 0}, {0, 302}, {352, 258}, {0.5f, 0}, kFundoClaro);
     auto* título = TextoEm(w, seção, "CustTitulo", "", {0.5f, 0}, {0, 8}, {328, 50}, 18, kDestaque, HAlign::Left, {0.5f, 0});
