@@ -59,17 +59,31 @@ void ConstruirCenario(engine::World& w) {
 
     SceneObject* cenario = w.createObject("Cenario");
     SceneObject* rio = w.createObject("Rio", cenario);
-    auto agua = Material("Água", Color{0.27f, 0.34f, 0.3f}, 0.75f);
+    // Muddy white water, as the Amazon is below the meeting of the waters.
+    auto agua = Material("Água", Color{0.34f, 0.31f, 0.23f}, 0.8f);
     rio->addComponent<engine::MeshRenderer>(engine::makePlane(1600, 1600, 4), std::vector<engine::MaterialPtr>{agua});
-    rio->setPosition({0, 0, 0});
-    auto mata = Material("Mata", Color{0.16f, 0.3f, 0.15f});
-    auto mataClara = Material("Mata clara", Color{0.22f, 0.38f, 0.18f});
+    auto mata = Material("Mata", Color{0.13f, 0.27f, 0.12f});
+    auto mataClara = Material("Mata clara", Color{0.2f, 0.36f, 0.16f});
     auto praia = Material("Praia", Color{0.74f, 0.64f, 0.47f});
-    // The far bank ahead of the camera and a nearer one behind the vessel, with a beach.
-    Bloco(w, cenario, "Margem", {-120, 6, -330}, {1400, 14, 60}, mata);
-    Bloco(w, cenario, "Copas", {-60, 14, -345}, {900, 10, 40}, mataClara);
-    Bloco(w, cenario, "Praia", {-120, 0.3f, -295}, {1400, 0.8f, 14}, praia);
-    Bloco(w, cenario, "Margem oposta", {-420, 7, 200}, {60, 16, 1400}, mata);
+    // The far bank ahead of the camera: a low forest wall, uneven crowns and a beach.
+    Bloco(w, cenario, "Margem", {-120, 5, -330}, {1400, 10, 60}, mata);
+    Bloco(w, cenario, "Praia", {-120, 0.3f, -297}, {1400, 0.8f, 10}, praia);
+    Bloco(w, cenario, "Margem oposta", {-430, 5, 200}, {60, 10, 1400}, mata);
+    unsigned semente = 12345;
+    auto sorteio = [&semente](float a, float b) {
+        semente = semente * 1103515245u + 12345u;
+        return a + (b - a) * static_cast<float>((semente >> 8) & 0xFFFF) / 65535.0f;
+    };
+    for (float x = -800; x < 580; x += sorteio(18, 40)) {
+        const float altura = sorteio(6, 16), largura = sorteio(16, 38);
+        Bloco(w, cenario, "Copa", {x, 10 + altura * 0.5f, -330 + sorteio(-20, 20)}, {largura, altura, sorteio(20, 40)},
+              sorteio(0, 1) < 0.5f ? mata : mataClara);
+    }
+    for (float z = -300; z < 900; z += sorteio(18, 40)) {
+        const float altura = sorteio(6, 16), largura = sorteio(16, 38);
+        Bloco(w, cenario, "Copa", {-430 + sorteio(-20, 20), 10 + altura * 0.5f, z}, {sorteio(20, 40), altura, largura},
+              sorteio(0, 1) < 0.5f ? mata : mataClara);
+    }
 }
 
 }  // namespace

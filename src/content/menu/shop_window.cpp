@@ -48,11 +48,12 @@ void PainelDetalhes(CenaMenu& c, SceneObject* janela) {
     SceneObject* p = Painel(c.w, janela, "Detalhes", {1, 0}, {-16, 8}, {350, 486}, {1, 0});
     m->PnDetal = p;
     FaixaTema(c.w, p, 58, c.tema);
-    auto* nome = TextoEm(c.w, p, "NomeBarco", "", {0, 0}, {18, 8}, {250, 42}, 21, kTexto, HAlign::Left, {0, 0});
+    auto* nome = TextoEm(c.w, p, "NomeBarco", "", {0, 0}, {18, 8}, {262, 42}, 21, kTexto, HAlign::Left, {0, 0});
     nome->bold = true;
     nome->bestFit = true;
-    nome->bestFitMinSize = 13;
+    nome->bestFitMinSize = 15;
     nome->bestFitMaxSize = 21;
+    nome->wrap = false;
     SceneObject* bandeira = Caixa(c.w, p, "Bandeira", {1, 0}, {-16, 11}, {54, 36}, {1, 0});
     auto* img = bandeira->addComponent<engine::Image>();
     img->raycastTarget = false;
