@@ -1,0 +1,48 @@
+// The world in a scene: chunk templates stay light, tiles and buildings are there, windows are night-only.
+#include <gtest/gtest.h>
+
+#include "geografia_real.h"
+#include "platform/core/world.h"
+#include "platform/render/mesh_renderer.h"
+#include "world/geo/trecho_terreno.h"
+
+TEST(MundoNaCena, TemplatesTilesBuildingsAndNightWindows) {
+    const GeografiaRio* geo = geografiaReal();
+    ASSERT_NE(geo, nullptr);
+    engine::World w;
+    MundoNaCena m = MontarMundoNaCena(w, *geo);
+    ASSERT_EQ(m.TerrenosPrefab.size(), static_cast<std::size_t>(GeradorTrecho::kColunas * GeradorTrecho::kLinhas));
+    for (engine::SceneObject* t : m.TerrenosPrefab) {
+        EXPECT_TRUE(t->isTemplate());
+        EXPECT_NE(t->getComponent<TrechoTerreno>(), nullptr);
+        EXPECT_EQ(t->getComponent<engine::MeshRenderer>(), nullptr) << "geometry is built on instantiation";
+        // The template sits at its chunk's corner; the centre is 250 further on x and z.
+        const auto* b = t->getComponent<TrechoTerreno>();
+        EXPECT_EQ(t->position(), GeradorTrecho::posição(b->coluna, b->linha));
+    }
+    ASSERT_NE(m.Aguas, nullptr);
+    EXPECT_GT(m.Aguas->childCount(), 10u);
+    for (auto& a : m.Aguas->children()) {
+        ASSERT_NE(a->getComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(a->position().y, 0.0f);
+    }
+    ASSERT_NE(m.Edificios, nullptr);
+    int noturnos = 0, prédios = 0;
+    for (auto& c : m.Edificios->children()) {
+        auto* r = c->getComponent<engine::MeshRenderer>();
+        ASSERT_NE(r, nullptr) << c->name();
+        if (c->layer() == 2) {
+            ++noturnos;
+            ASSERT_NE(r->material(), nullptr);
+            EXPECT_NE(r->material()->emission, engine::Color::black()) << "lit windows glow";
+        } else {
+            EXPECT_EQ(c->layer(), 0) << c->name();
+            ++prédios;
+        }
+    }
+    EXPECT_GT(prédios, 200);
+    EXPECT_GT(noturnos, 200);
+    ASSERT_NE(m.Estruturas, nullptr);
+    EXPECT_NE(m.Estruturas->find("Porto de Manaus"), nullptr);
+    EXPECT_NE(m.Estruturas->find("Porto de Parintins"), nullptr);
+}
