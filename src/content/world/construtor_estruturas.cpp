@@ -91,6 +91,7 @@ int ConstruirEstruturas(SceneObject& grupo, const MapaRio& mapa, const DadosMund
     for (std::size_t i = 0; i < dados.canal.formas.size(); ++i) {
         const FormaMapa& f = dados.canal.formas[i];
         if (f.efeito != FormaMapa::Efeito::Aterro || f.figura != FormaMapa::Figura::Caixa) continue;
+        if (i >= dados.murosFormas.size() || !dados.murosFormas[i]) continue;
         auto m = std::make_shared<engine::Mesh>("Cais");
         MalhaColorida c(*m);
         c.caixa({0, -5, 0}, {f.meio.x * 2, 7.5f, f.meio.z * 2}, 0, kConcreto);

@@ -96,6 +96,7 @@ void lerCanal(const json& j, DadosMundo& d) {
         }
         k.formas.push_back(forma);
         d.nomesFormas.push_back(f.value("Nome", std::string{}));
+        d.murosFormas.push_back(f.value("Muro", false));
     }
 }
 

@@ -117,6 +117,7 @@ struct PosiçãoInicial {
 struct DadosMundo {
     ConfigMapaRio canal;
     std::vector<std::string> nomesFormas;   ///< names of canal.formas, same order
+    std::vector<bool> murosFormas;          ///< per form: a filled-in quay or pier that gets a concrete wall
     std::vector<DadosPovoado> povoados;
     std::vector<DadosMunicípio> municípios;  ///< Manaus, Itacoatiara, Urucurituba, Parintins
     std::vector<DadosPorto> PortosCidade;   ///< the capital's city ports, in index order
