@@ -32,6 +32,8 @@ void MenuJogo::start() {
     if (!sistema || !biblioteca) {
         AbrirJanelaJogo(1);
     } else if (sistema->EmViagem) {
+        // No level rise while a voyage waits; the status line still shows where the player is.
+        MostrarNivel();
         MostrarBarcoDef();
         AbrirJanelaJogo(3);
     } else if (VerificarNivel() || VerificarFretes()) {

@@ -125,6 +125,8 @@ private:
     void ModificarLoja(const std::string& Referencia, int PosicNova);
     /// Refreshes the level labels and applies at most one level rise; true when one was applied.
     bool VerificarNivel();
+    /// Writes the level, experience and next-threshold labels without applying a rise.
+    void MostrarNivel();
     /// Accepts the pending charter offer (confirmation code 5).
     void AceitarFrete();
     /// Sells Barco, or ends its charter (confirmation code 2).

@@ -20,6 +20,17 @@ void Escrever(const std::vector<engine::Ref<engine::Label>>& rótulos, std::size
 
 }  // namespace
 
+void MenuJogo::MostrarNivel() {
+    if (!sistema) return;
+    const Sistema& s = *sistema;
+    if (NiveStatus) NiveStatus->text = std::to_string(s.Nivel);
+    if (ExpeStatus) ExpeStatus->text = std::to_string(s.Experiencia) + " XPs";
+    const int need = ExperienciaNecessária(s.Nivel);
+    if (ConqStatus)
+        ConqStatus->text = s.Experiencia < need ? "Próximo nível: " + std::to_string(need) + " Xps necessários"
+                                                : std::string("Novo nível!");
+}
+
 bool MenuJogo::VerificarNivel() {
     if (!sistema) return false;
     Sistema& s = *sistema;

@@ -180,6 +180,8 @@ TEST_F(FreteTest, NoOfferAfterALevelRiseOrWithASavedVoyage) {
     EXPECT_EQ(m.JanelaAtiva(), 3);
     EXPECT_EQ(m.ClasseRef, "FRT");
     EXPECT_EQ(m.Posição, 2);
+    EXPECT_EQ(m.NiveStatus->text, "5");
+    EXPECT_EQ(m.ConqStatus->text, "Próximo nível: 3600 Xps necessários");
 }
 
 // --- voyage start -------------------------------------------------------------------------
