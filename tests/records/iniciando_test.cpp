@@ -185,7 +185,8 @@ TEST_F(Boot, ProgressoDanificadoDaPadroesGuardaACopiaEOMenuAvisa) {
     ASSERT_EQ(arquivos.size(), 1u);
     EXPECT_EQ(arquivos[0].rfind("Progresso.save.danificado", 0), 0u) << arquivos[0];
 
-    // The menu is the first screen that can show it; it takes the notice.
+    // The menu is the first screen that can show it; it takes the notice when it starts.
+    m.mundo->step(1.0f / 60.0f);
     bool mostrado = false;
     for (engine::Label* l : m.mundo->findComponents<engine::Label>())
         if (l->text.find("Não foi possível ler o seu progresso") != std::string::npos) mostrado = true;
