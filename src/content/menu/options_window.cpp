@@ -37,13 +37,13 @@ void ConstruirJanelaOpcoes(CenaMenu& c) {
         {"IluminacaoCon", 0, 10, true, &Opções::IluminacaoCon},
         {"IluminacaoCas", 0, 10, true, &Opções::IluminacaoCas},
     };
-    float y = 84;
+    float y = 80;
     for (const Faixa& f : faixas) {
         opcoes->TextosMutaveis.emplace_back(
             TextoEm(c.w, card, std::string("Valor ") + f.nome, "", {0, 0}, {40, y}, {480, 26}, 17, kTexto, HAlign::Left,
                     {0, 0}));
         opcoes->*f.campo = Deslizador(c.w, card, f.nome, {0, 0}, {40, y + 42}, {480, 22}, f.min, f.max, f.inteiros);
-        y += 66;
+        y += 63;
     }
     TextoEm(c.w, card, "Rotulo Holofote", "Intensidade do holofote", {0, 0}, {40, y}, {480, 26}, 17, kTexto,
             HAlign::Left, {0, 0});
