@@ -17,8 +17,8 @@ using namespace menu_ui;
 
 namespace {
 
-/// Lights up the button of the category on show; the category changes from code too
-/// (opening the screen picks the hull paint), so it follows the behaviour's field.
+/// Lights up the button of the category on show and the caption of the selected part; both
+/// change from code too (opening the screen picks the hull paint), so they follow the fields.
 class DestaqueCategoria : public engine::BehaviourOf<DestaqueCategoria> {
 public:
     engine::Ref<Customização> tela;                      ///< the screen whose category is shown
@@ -29,6 +29,15 @@ public:
         if (!tela) return;
         for (std::size_t i = 0; i < botões.size() && i < códigos.size(); ++i)
             if (botões[i]) botões[i]->color = códigos[i] == tela->Gerenciamento ? kBotaoForte : kBotao;
+        for (std::size_t i = 0; i < tela->Botões.size(); ++i) {
+            engine::Image* parte = tela->Botões[i].get();
+            engine::SceneObject* o = parte ? parte->object().child(0) : nullptr;
+            if (auto* rótulo = o ? o->getComponent<engine::Label>() : nullptr) {
+                const bool escolhida = static_cast<int>(i) == tela->ParteBarco;
+                rótulo->color = escolhida ? kDestaque : kTexto;
+                rótulo->bold = escolhida;
+            }
+        }
     }
 };
 
