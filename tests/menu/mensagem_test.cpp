@@ -1,5 +1,6 @@
 // The message panel and the dispatch of its confirmation codes.
 #include "menu/comprar_moedas.h"
+#include "menu/customizacao.h"
 #include "menu/tutorial.h"
 #include "menu_de_teste.h"
 
@@ -37,6 +38,27 @@ TEST_F(MensagemTest, CommonTailSavesAndReturns) {
         ASSERT_TRUE(pasta.existe(Sistema::ArquivoDados));
         EXPECT_EQ(Sistema::CarregarDados().Moedas, 777 + código);
     }
+}
+
+TEST_F(MensagemTest, Code0ConcludesTheCustomizationPurchase) {
+    ConfBarco* b = Possuir(0, "Pintado");
+    MenuJogo& m = AbrirMenu();
+    m.DefinirNovaLoja("FRT");
+    auto* c = m.Janelas[0]->getComponent<Customização>();
+    ASSERT_NE(c, nullptr);
+    c->IniciarCustomização();
+    ASSERT_EQ(m.JanelaAtiva(), 0);
+    c->GerencimentoEmbarcação(2);
+    c->Próximo();
+    const int moedas = sistema->Moedas;
+    c->SolicitaçãodeGerencia();
+    ASSERT_EQ(m.ConfirmaçãoAtual(), 0);
+    EXPECT_EQ(m.JanelaRecenteAtual(), 0);
+    m.ConfirmarMensagem();
+    EXPECT_LT(sistema->Moedas, moedas);
+    EXPECT_EQ(Sistema::StringParaVetorInt(b->Pinturas)[0], 1);
+    EXPECT_EQ(m.JanelaAtiva(), 0);
+    EXPECT_EQ(Sistema::CarregarDados().Pinturas.at(0), b->Pinturas);
 }
 
 TEST_F(MensagemTest, Code3ErasesAllAndRestarts) {

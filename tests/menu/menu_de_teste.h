@@ -115,6 +115,7 @@ public:
         r->PesoBruto = 50;
         b.Reversores.emplace_back(r);
         b.Fretados.assign(3, nullptr);
+        for (const char* cor : {"Branco", "Vermelho", "Azul"}) b.Colorações.push_back(std::make_shared<engine::Material>(cor));
     }
 
     /// The catalog vessel i of the small catalog.
