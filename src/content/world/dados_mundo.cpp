@@ -151,7 +151,8 @@ void lerMunicípios(const json& j, DadosMundo& d) {
         }
         for (const json& p : m.value("PontosSalvamento", json::array()))
             u.PontosSalvamento.push_back({p.at("Codigo").get<std::string>(), p.at("MunicipioS").get<std::string>(),
-                                          p.at("MunicipioD").get<std::string>(), p.at("Rota").get<float>()});
+                                          p.at("MunicipioD").get<std::string>(), p.at("Rota").get<float>(),
+                                          vec3(p, "Caixa", {420, 30, 20})});
         for (const json& p : m.value("Concorrentes", json::array()))
             u.Concorrentes.push_back({p.at("Nome").get<std::string>(), p.at("Embarcacao").get<std::string>(),
                                       p.value("Motor", std::string{}), p.value("Reversor", std::string{}),

@@ -56,6 +56,7 @@ struct DadosPontão {
 struct DadosPontoSalvamento {
     std::string Codigo, MunicipioS, MunicipioD;
     float aoLongo = 0;  ///< scene units along the route: where it crosses the river
+    engine::Vec3 Caixa{420, 30, 20};  ///< scene units: its trigger box, x across the river, turned to the route's heading
 };
 
 /// A competitor vessel of the municipality's lines.

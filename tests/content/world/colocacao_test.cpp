@@ -115,6 +115,9 @@ TEST_F(ColocaçãoReal, SavePointsCrossTheRiverBetweenTheirTwoMunicipalities) {
             EXPECT_FLOAT_EQ(s.aoLongo, ms[capital].trechoAté);
             EXPECT_FLOAT_EQ(s.aoLongo, ms[interior].trechoDe);
             EXPECT_LT(F(mapa->rota().pontoEm(s.aoLongo)), -100.0f) << "not out on the river";
+            // Its trigger spans the channel, so no vessel slips past it.
+            const Vec3 c = mapa->rota().pontoEm(s.aoLongo), d = mapa->rota().direçãoEm(s.aoLongo), lado{d.z, 0, -d.x};
+            for (float sinal : {-1.0f, 1.0f}) EXPECT_GT(F(c + lado * (sinal * s.Caixa.x * 0.5f)), 0.0f) << "does not reach the bank";
             ++vistos;
         }
     EXPECT_EQ(vistos, 6);  // three points, each in both municipalities it joins
