@@ -11,6 +11,18 @@ using namespace menu_ui;
 
 namespace {
 
+/// Keeps the message panel's close button centred when it is alone (an information
+/// message hides the confirm button).
+class ArranjoBotoes : public engine::BehaviourOf<ArranjoBotoes> {
+public:
+    engine::Ref<engine::SceneObject> Confirmar;
+    engine::Ref<engine::RectLayout> Fechar;
+    void update() override {
+        if (!Confirmar || !Fechar) return;
+        Fechar->anchoredPosition.x = Confirmar->activeSelf() ? 120.0f : 0.0f;
+    }
+};
+
 /// A dim veil over the showcase, so a dialog stands out.
 void Veu(CenaMenu& c, SceneObject* janela) {
     SceneObject* v = c.w.createObject("Veu", janela);
@@ -46,6 +58,9 @@ void ConstruirJanelaMensagem(CenaMenu& c) {
     m->CnBotão = &sim->object();
     auto* fechar = Botao(c.w, card, "Fechar", "Fechar", {0.5f, 1}, {120, -22}, {210, 54}, kBotao, 20, {0.5f, 1});
     fechar->onClick.add(m, &MenuJogo::FecharMesnagemtela);
+    auto* arranjo = card->addComponent<ArranjoBotoes>();
+    arranjo->Confirmar = &sim->object();
+    arranjo->Fechar = fechar->object().getComponent<engine::RectLayout>();
 }
 
 void ConstruirJanelasCarreira(CenaMenu& c) {
