@@ -88,7 +88,11 @@ void MenuJogo::AbrirJanelaJogo(int Janela) {
 }
 
 void MenuJogo::AbrirFecharDetalhes() {
-    if (PnDetal) PnDetal->setActive(!PnDetal->activeSelf());
+    if (!PnDetal) return;
+    PnDetal->setActive(!PnDetal->activeSelf());
+    // The vessel takes the room the panel leaves, or gives it back.
+    if (engine::SceneObject* c = CópiaAtual())
+        if (Barco) EnquadrarCópia(*c, *Barco);
 }
 
 // --- message panel -------------------------------------------------------------------------

@@ -170,8 +170,10 @@ void MenuJogo::EnquadrarCópia(engine::SceneObject& cópia, const ConfBarco& b) 
     const float distância = raio / std::sin(std::min(meiaV, meiaH * ocupação)) * 0.92f;
     rig->setPosition(centro + direção * distância);
     rig->lookAt(centro);
-    // Shift the view so the vessel sits left of the screen centre, clear of the details panel.
-    rig->translate({distância * std::tan(meiaH) * 0.12f, -distância * std::tan(meiaV) * 0.1f, 0});
+    // With the details panel open, shift the view so the vessel sits left of the screen
+    // centre, clear of the panel; without it, just right of the class column.
+    const float deslocamento = PnDetal && PnDetal->activeSelf() ? 0.12f : -0.1f;
+    rig->translate({distância * std::tan(meiaH) * deslocamento, -distância * std::tan(meiaV) * 0.1f, 0});
     // Tilted up a little: more sky over the far bank, the vessel lower, above the action bar.
     rig->rotate({-4.5f, 0, 0});
 }
