@@ -246,6 +246,9 @@ void MenuJogo::ConcluirNegócio() {
         const int v = Truncar(static_cast<float>(biblioteca->PreçoVendaEmbarcação(*b)) * 0.95f);
         sistema->Moedas += v;
         biblioteca->VenderEmbarcação(*b);
+        // A vessel sold is nobody's choice to sail any more (the progress file would keep
+        // naming it as the chosen vessel otherwise).
+        if (biblioteca->BarcoDef.get() == b) biblioteca->BarcoDef = nullptr;
         biblioteca->CustomizaçãoPadrão(*b);
         if (cópia)
             if (auto* c = cópia->getComponent<ConfBarco>()) {

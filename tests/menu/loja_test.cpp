@@ -237,6 +237,7 @@ TEST_F(LojaTest, SellingFromTheFleetWithOtherVesselsKeepsTheList) {
 
 TEST_F(LojaTest, SellingTheOnlyVesselShowsItsClass) {
     ConfBarco* b = Possuir(3, "Único");
+    biblioteca->BarcoDef = b;
     MenuJogo& m = AbrirMenu();
     m.DefinirNovaLoja("FRT");
     m.NegociarEmbarcação();
@@ -247,6 +248,9 @@ TEST_F(LojaTest, SellingTheOnlyVesselShowsItsClass) {
     EXPECT_EQ(m.Posição, 1);
     EXPECT_EQ(m.Barco.get(), b);
     EXPECT_EQ(Texto(m, 3), "Comprar");
+    // It is no longer the vessel chosen to sail.
+    EXPECT_FALSE(biblioteca->BarcoDef);
+    EXPECT_FALSE(Sistema::CarregarDados().EmbJogador.has_value());
 }
 
 TEST_F(LojaTest, ClosingTheSaleQuestionDropsIt) {
