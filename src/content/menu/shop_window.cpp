@@ -119,25 +119,26 @@ void ConstruirJanelaCompra(CenaMenu& c) {
     SceneObject* janela = c.janelas[7];
     // The window itself is the card, so the flag preview can be its first child and still
     // be drawn over the card's background.
-    janela->getComponent<engine::RectLayout>()->setFixed({0.5f, 0.5f}, {-60, 0}, {600, 340});
+    // On the right, where the details panel was: the vessel being bought stays in view.
+    janela->getComponent<engine::RectLayout>()->setFixed({1, 0.5f}, {-16, -20}, {500, 340}, {1, 0.5f});
     janela->addComponent<engine::Panel>()->color = kFundo;
-    SceneObject* bandeira = Caixa(c.w, janela, "BandeiraCompra", {1, 0}, {-28, 92}, {132, 88}, {1, 0});
+    SceneObject* bandeira = Caixa(c.w, janela, "BandeiraCompra", {1, 0}, {-24, 104}, {128, 86}, {1, 0});
     bandeira->addComponent<engine::Image>()->raycastTarget = false;
     FaixaTema(c.w, janela, 54, c.tema);
     TextoEm(c.w, janela, "Titulo", "Registro da embarcação", {0.5f, 0}, {0, 27}, {560, 40}, 23, kDestaque,
             HAlign::Center)
         ->bold = true;
 
-    TextoEm(c.w, janela, "RotuloNome", "Nome da embarcação", {0, 0}, {28, 78}, {380, 26}, 16, kTextoFraco, HAlign::Left,
+    TextoEm(c.w, janela, "RotuloNome", "Nome da embarcação", {0, 0}, {24, 78}, {300, 26}, 16, kTextoFraco, HAlign::Left,
             {0, 0});
-    m->Nome = Entrada(c.w, janela, "NomeEmbarcacao", "Digite um nome", {0, 0}, {28, 124}, {390, 42});
-    TextoEm(c.w, janela, "RotuloPorto", "Porto de registro", {0, 0}, {28, 160}, {380, 26}, 16, kTextoFraco,
+    m->Nome = Entrada(c.w, janela, "NomeEmbarcacao", "Digite um nome", {0, 0}, {24, 124}, {300, 42});
+    TextoEm(c.w, janela, "RotuloPorto", "Porto de registro", {0, 0}, {24, 160}, {300, 26}, 16, kTextoFraco,
             HAlign::Left, {0, 0});
-    auto* porto = Lista(c.w, janela, "Porto", {0, 0}, {28, 206}, {390, 40},
+    auto* porto = Lista(c.w, janela, "Porto", {0, 0}, {24, 206}, {300, 40},
                         {"Manaus", "Santarém", "Itacoatiara", "Belém", "Macapá", "Porto Velho"});
     m->Porto = porto;
     porto->onValueChanged.add<MenuJogo>(m, [](MenuJogo& mm, int) { mm.AtulizarBandeira(); });
-    TextoEm(c.w, janela, "RotuloBandeira", "Bandeira", {1, 0}, {-28, 186}, {132, 24}, 15, kTextoFraco, HAlign::Center,
+    TextoEm(c.w, janela, "RotuloBandeira", "Bandeira", {1, 0}, {-24, 196}, {128, 24}, 15, kTextoFraco, HAlign::Center,
             {1, 0});
 
     auto* ok = Botao(c.w, janela, "ConcluirCompra", "Concluir compra", {1, 1}, {-28, -22}, {230, 54}, kBotaoForte, 20,
