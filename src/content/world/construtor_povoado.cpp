@@ -99,19 +99,23 @@ void janelas(MalhaColorida& m, const Vec3& base, float w, float d, int andares, 
 }
 
 // A town block: four lots of houses or buildings around the block's centre.
-void quadra(Par& par, const Vec3& centro, float rumo, bool capital, float distânciaInterior, float semente) {
+// `lugar` is the block's world position: it seeds the lots, so no two blocks look alike.
+void quadra(Par& par, const Vec3& centro, const Vec3& lugar, float rumo, bool capital, float distânciaInterior, float semente) {
     MalhaColorida m(*par.prédios), jm(*par.janelas);
     const float r = rumo * engine::kDeg2Rad;
     const Vec3 ex{std::cos(r), 0, -std::sin(r)}, ez{std::sin(r), 0, std::cos(r)};
     for (int lote = 0; lote < 4; ++lote) {
         const Vec3 c = centro + ex * ((lote % 2) ? 6.5f : -6.5f) + ez * ((lote / 2) ? 6.5f : -6.5f);
-        const float s = sorteio(c.x, c.z, semente);
-        const float s2 = sorteio(c.z, c.x, semente + 3);
+        const Vec3 w = lugar + c;
+        const float s = sorteio(w.x, w.z, semente);
+        const float s2 = sorteio(w.z, w.x, semente + 3);
         int andares = 1 + static_cast<int>(s * 2.2f);
         bool torre = false;
         if (capital) {
             // The capital rises away from its old waterfront.
-            const float chance = std::clamp((distânciaInterior - 90.0f) / 500.0f, 0.0f, 0.35f);
+            // Towers gather in clusters away from the old waterfront, as the city grew.
+            const float bairro = RelevoTerreno::ruído(w.x, w.z, 260.0f);
+            const float chance = std::clamp((distânciaInterior - 90.0f) / 500.0f, 0.0f, 0.6f) * (bairro > 0.5f ? 1.0f : 0.15f);
             if (s2 < chance) {
                 torre = true;
                 andares = 5 + static_cast<int>(s * s * 14.0f) + (s > 0.93f ? 10 : 0);
@@ -119,13 +123,13 @@ void quadra(Par& par, const Vec3& centro, float rumo, bool capital, float distâ
                 andares = 2 + static_cast<int>(s * 3.0f);
             }
         }
-        const float w = torre ? 9.0f + 2 * s2 : 10.0f + 1.5f * s2, d = torre ? 9.0f + 2 * s : 10.0f + 1.5f * s;
+        const float largura = torre ? 9.0f + 2 * s2 : 10.0f + 1.5f * s2, fundo = torre ? 9.0f + 2 * s : 10.0f + 1.5f * s;
         static const Color kTorres[] = {{0.62f, 0.72f, 0.80f}, {0.90f, 0.90f, 0.88f}, {0.85f, 0.78f, 0.66f}, {0.45f, 0.55f, 0.62f}};
         const Color fach = torre ? kTorres[static_cast<int>(s2 * 11.0f) % 4] : kFachadas[static_cast<int>(s2 * 7.999f)];
         const float altura = andares * kAndar;
-        m.caixa(c, {w, altura, d}, rumo, fach);
-        if (!torre) m.telhado(c + Vec3{0, altura, 0}, w + 0.8f, d + 0.8f, 2.2f, rumo, kTelhas[static_cast<int>(s * 3.999f)]);
-        janelas(jm, c, w, d, andares, rumo, torre ? 0.55f : 0.5f, semente);
+        m.caixa(c, {largura, altura, fundo}, rumo, fach);
+        if (!torre) m.telhado(c + Vec3{0, altura, 0}, largura + 0.8f, fundo + 0.8f, 2.2f, rumo, kTelhas[static_cast<int>(s * 3.999f)]);
+        janelas(jm, c, largura, fundo, andares, rumo, torre ? 0.55f : 0.5f, semente + w.x * 0.37f + w.z * 0.71f);
     }
 }
 
@@ -278,7 +282,7 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
         for (const Lote& l : lotes) {
             const Vec3 base{l.centro.x, relevo.altura(l.centro.x, l.centro.z), l.centro.z};
             Par par = novoPar(d.Nome + " quadra " + std::to_string(n));
-            quadra(par, Vec3{0, 0, 0}, rumoRua, capital, distance(l.centro, p.margem.posição), semente);
+            quadra(par, Vec3{0, 0, 0}, l.centro, rumoRua, capital, distance(l.centro, p.margem.posição), semente);
             feitos += publicar(edifícios, d.Nome + " quadra " + std::to_string(n), base, par);
             ++n;
         }
