@@ -89,9 +89,11 @@ Color RelevoTerreno::cor(float x, float z, float h) const {
     static const Color leito{0.32f, 0.26f, 0.18f}, lama{0.45f, 0.36f, 0.25f}, areia{0.86f, 0.77f, 0.58f},
         capim{0.45f, 0.58f, 0.24f}, várzea{0.30f, 0.46f, 0.16f}, mata{0.12f, 0.28f, 0.09f},
         chão{0.52f, 0.47f, 0.40f};
-    if (h <= 0.05f) return leito;
     const float F = mapa_.distânciaMargem(x, z);
     const float n1 = ruído(x - 300.0f, z + 120.0f, 260.0f), n2 = ruído(x, z, 35.0f);
+    // Just under the water line the bed keeps the bank's colour, so the triangles that
+    // cross the water line show no dark teeth along the shore.
+    if (h <= 0.05f) return F < -12.0f ? leito : (n1 > 0.52f ? areia : lama);
     // White sand where the noise says beach, brown mud elsewhere.
     const float faixa = 5.0f + 9.0f * n1;
     Color c;
