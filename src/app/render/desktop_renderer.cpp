@@ -1,5 +1,6 @@
 #include "app/render/desktop_renderer.h"
 
+#include <dlfcn.h>
 #include <irrlicht.h>
 
 #include <cstdlib>
@@ -22,6 +23,17 @@ namespace app {
 using namespace irr;
 
 namespace {
+
+// Mesa unloads its driver when the process ends, before the leak checker of a
+// sanitizer build looks; the driver's own leftovers then come from an unnamed
+// module and cannot be told apart from ours. Keeping the loaded driver resident
+// changes nothing else (it would stay loaded until exit anyway).
+void keepGlDriverResident() {
+    for (const char* name : {"swrast_dri.so", "kms_swrast_dri.so", "libgallium_dri.so"}) {
+        const std::string path = std::string("/usr/lib/x86_64-linux-gnu/dri/") + name;
+        ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);  // marks a loaded one only
+    }
+}
 
 /// Window events as they arrive inside device->run(), kept until the world takes them.
 class EventQueue : public IEventReceiver {
@@ -121,6 +133,7 @@ std::unique_ptr<DesktopRenderer> DesktopRenderer::create(const RendererOptions& 
         return nullptr;
     }
     impl->driver = impl->device->getVideoDriver();
+    keepGlDriverResident();
     impl->device->setWindowCaption(L"Tucunavi");
     impl->device->setResizable(true);
     impl->device->getCursorControl()->setVisible(true);
