@@ -29,6 +29,9 @@ if [ -n "$shots" ]; then
             break
         done
     fi
+    # The GL driver is unloaded before the leak check runs, so what it keeps is reported
+    # without names that a suppression could match; the headless runs check our leaks.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
 
 jogar() {  # <situation> <script>

@@ -34,6 +34,9 @@ else
             break
         done
     fi
+    # The GL driver is unloaded before the leak check runs, so what it keeps is reported
+    # without names that a suppression could match; the headless runs check our leaks.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     ALSOFT_DRIVERS=null "$bin" --size "$size" --data-dir "$work/dados" --script "$work/roteiro.txt" ||
         fail "the script stopped"
 fi
