@@ -25,14 +25,21 @@ else
     mkdir -p "$shots"
     sed "s|SHOTS|$shots|g" "$here/novo_jogador.txt" > "$work/roteiro.txt"
     if [ -z "${DISPLAY:-}" ]; then
-        for n in $(seq 150 199); do
+        # A display of its own; runs started together pick different ones, and one that
+        # lost the race for a number (its server exited) tries the next.
+        for i in $(seq 0 49); do
+            n=$((150 + ($$ + i) % 50))
             [ -e "/tmp/.X$n-lock" ] && continue
             Xvfb ":$n" -screen 0 1920x1080x24 >/dev/null 2>&1 &
             xvfb_pid=$!
-            export DISPLAY=":$n"
             sleep 1
-            break
+            if kill -0 "$xvfb_pid" 2>/dev/null; then
+                export DISPLAY=":$n"
+                break
+            fi
+            xvfb_pid=""
         done
+        [ -n "$xvfb_pid" ] || fail "no free display for Xvfb"
     fi
     # The GL driver is unloaded before the leak check runs, so what it keeps is reported
     # without names that a suppression could match; the headless runs check our leaks.
