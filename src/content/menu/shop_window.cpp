@@ -16,6 +16,25 @@ using namespace menu_ui;
 
 namespace {
 
+/// The list on show and the place in it, over the showcase ("Lanchas · 2 de 3").
+class IndicadorLista : public engine::BehaviourOf<IndicadorLista> {
+public:
+    engine::Ref<MenuJogo> Menu;
+    engine::Ref<engine::Label> Texto;
+    void update() override {
+        if (!Menu || !Texto) return;
+        const MenuJogo& m = *Menu;
+        std::string nome = m.ClasseRef;
+        if (nome == CodigoFrota)
+            nome = "Minha Frota";
+        else if (const ConstantesClasse* k = ConstantesDe(nome); k && k->Nome[0])
+            nome = k->Nome;
+        Texto->text = m.Barcos.empty() ? std::string()
+                                       : nome + "  ·  " + std::to_string(m.Posição) + " de " +
+                                             std::to_string(m.Barcos.size());
+    }
+};
+
 void AoClicar(engine::Button* b, MenuJogo* m, std::function<void(MenuJogo&)> f) { b->onClick.add<MenuJogo>(m, [f](MenuJogo& mm) { f(mm); }); }
 
 /// Left column: one button per vessel class, and the player's fleet.
@@ -100,6 +119,10 @@ void BarraAcoes(CenaMenu& c, SceneObject* janela) {
         if (!mm.Janelas.empty() && mm.Janelas[0])
             if (auto* cz = mm.Janelas[0]->getComponent<Customização>()) cz->IniciarCustomização();
     });
+    auto* lista = Painel(c.w, barra, "Lista", {0, 0}, {0, -12}, {372, 36}, {0, 1}, kFundo);
+    auto* indicador = lista->addComponent<IndicadorLista>();
+    indicador->Menu = m;
+    indicador->Texto = Texto(c.w, lista, "PosicaoLista", "", 16, kTexto, HAlign::Center);
     auto* jogar = Botao(c.w, barra, "Jogar", "Jogar", {1, 0.5f}, {-14, 0}, {200, 58}, engine::Color(0.85f, 0.45f, 0.1f, 1),
                         24, {1, 0.5f});
     jogar->onClick.add(m, &MenuJogo::IniciarUmaPartida);
