@@ -20,7 +20,9 @@ TEST(Random, IntegersStayInHalfOpenRange) {
             seen.insert(v);
         }
         long long span = static_cast<long long>(c.b) - c.a;
-        if (span <= 6) EXPECT_EQ(seen.size(), static_cast<size_t>(span));
+        if (span <= 6) {
+            EXPECT_EQ(seen.size(), static_cast<size_t>(span));
+        }
     }
 }
 
