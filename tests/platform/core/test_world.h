@@ -17,22 +17,23 @@ public:
     TempDir() {
         auto base = std::filesystem::temp_directory_path();
         for (int i = 0;; ++i) {
-            path_ = base / ("tucunavi-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-            if (std::filesystem::create_directories(path_)) break;
+            path_ = base / ("tucunavi-test-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+            std::error_code ec;
+            if (std::filesystem::create_directory(path_, ec)) break;
         }
     }
     ~TempDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
     std::string str() const { return path_.string(); }
     const std::filesystem::path& path() const { return path_; }
+    /// A path inside the directory.
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
 private:
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
     std::filesystem::path path_;
 };
 

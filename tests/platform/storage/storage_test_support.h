@@ -4,40 +4,18 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../core/test_world.h"
 #include "platform/core/log.h"
 
 namespace storagetest {
 
-/// A fresh temporary directory, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        auto base = std::filesystem::temp_directory_path();
-        for (int i = 0;; ++i) {
-            path_ = base / ("tucunavi-storage-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-            std::error_code ec;
-            if (std::filesystem::create_directory(path_, ec)) break;
-        }
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string str() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using enginetest::TempDir;
 
 /// Sets (or, with nullopt, unsets) an environment variable until destruction.
 class ScopedEnv {
