@@ -14,6 +14,7 @@
 
 namespace engine {
 
+/// A list of listeners called in the order they were added.
 template <class... Args>
 class Event {
 public:

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// How serious a log line is.
 enum class LogLevel { Info, Warning, Error };
 
 namespace log {

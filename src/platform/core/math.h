@@ -11,6 +11,7 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+/// 2D vector (screen positions in pixels, texture coordinates).
 struct Vec2 {
     float x = 0, y = 0;
     Vec2() = default;
@@ -23,6 +24,7 @@ struct Vec2 {
     float length() const { return std::sqrt(x * x + y * y); }
 };
 
+/// 3D vector in the engine's frame (scene units).
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     Vec3() = default;

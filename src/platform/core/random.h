@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// Seedable generator (xoshiro256**); one per world, so a seed replays a run.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 0x7ac0a71ULL) { setSeed(seed); }
@@ -15,6 +16,7 @@ public:
     float range(float a, float b);
     /// Uniform float in [0, 1].
     float value();
+    /// The next raw 64-bit output.
     std::uint64_t nextU64();
 
 private:

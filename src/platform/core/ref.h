@@ -43,6 +43,7 @@ std::weak_ptr<void> weakOf(const Component* c);
 
 }  // namespace detail
 
+/// Weak handle to a scene object or component; empty once the target is destroyed.
 template <class T>
 class Ref {
 public:

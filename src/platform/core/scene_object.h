@@ -19,6 +19,7 @@ enum class Zone {
     Scene,       ///< belongs to the current scene
 };
 
+/// Axes a rotation or translation is given in: the object's own or the world's.
 enum class Space { Self, World };
 
 /// A node of the scene graph: name, tag, layer, active flag, transform, children, components.

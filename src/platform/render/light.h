@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// The shape of the light a Light casts.
 enum class LightType {
     Directional,  ///< the sun: shines along its object's +z everywhere
     Point,        ///< from its object's position in every direction, up to `range`

@@ -37,6 +37,7 @@ struct SerialRecord {
     const SerialField* find(const std::string& name) const;
 };
 
+/// Why a record could not be read.
 enum class SerialError {
     None,
     Missing,     ///< no such file
