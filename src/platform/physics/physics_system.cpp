@@ -672,7 +672,7 @@ struct PhysicsSystem::Impl {
     std::map<ContactKey, std::pair<VolumeProxy*, VolumeProxy*>> pairProxies;
 };
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world), impl_(std::make_unique<Impl>(world)) {}
+PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

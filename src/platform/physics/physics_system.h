@@ -75,7 +75,6 @@ private:
     struct Impl;
     /// The collision record a component carries (see PhysicsComponent).
     static void*& proxySlot(PhysicsComponent& c);
-    World& world_;
     std::unique_ptr<Impl> impl_;
 };
 
