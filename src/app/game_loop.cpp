@@ -171,30 +171,26 @@ int runGame(const Options& options) {
 #endif
     loop.setScript(runner.get());
     loop.setFrameLimit(options.frames);
+    const bool pictureTool = !options.renderCatalogDirectory.empty() || !options.renderWorldDirectory.empty();
     // A player needs no more frames than a display shows; scripts and tools go flat out.
-    if (!options.headless && !runner && options.renderCatalogDirectory.empty())
-        loop.setFrameCap(GameLoop::kPlayerFrameCap);
+    if (!options.headless && !runner && !pictureTool) loop.setFrameCap(GameLoop::kPlayerFrameCap);
 #ifdef TUCUNAVI_GAME_SCENES
-    if (!options.renderCatalogDirectory.empty()) {
+    // The picture tools: each prepares its showcase and says how many frames it takes.
+    struct PictureTool {
+        const char* option;
+        const std::string& directory;
+        int (*prepare)(engine::World&, const std::string&, std::string*);
+    };
+    for (const PictureTool& tool : {PictureTool{"--render-catalog", options.renderCatalogDirectory, &prepararVitrineCatálogo},
+                                    PictureTool{"--render-world", options.renderWorldDirectory, &prepararVitrineMundo}}) {
+        if (tool.directory.empty()) continue;
         if (options.headless) {
-            std::cerr << "tucunavi: --render-catalog draws pictures and needs a window (use Xvfb without a display)\n";
+            std::cerr << "tucunavi: " << tool.option
+                      << " draws pictures and needs a window (use Xvfb without a display)\n";
             return 1;
         }
         std::string error;
-        int frames = prepararVitrineCatálogo(world, options.renderCatalogDirectory, &error);
-        if (frames < 0) {
-            std::cerr << "tucunavi: " << error << "\n";
-            return 1;
-        }
-        loop.setFrameLimit(frames);
-    }
-    if (!options.renderWorldDirectory.empty()) {
-        if (options.headless) {
-            std::cerr << "tucunavi: --render-world draws pictures and needs a window (use Xvfb without a display)\n";
-            return 1;
-        }
-        std::string error;
-        int frames = prepararVitrineMundo(world, options.renderWorldDirectory, &error);
+        int frames = tool.prepare(world, tool.directory, &error);
         if (frames < 0) {
             std::cerr << "tucunavi: " << error << "\n";
             return 1;
