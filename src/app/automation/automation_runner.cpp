@@ -85,17 +85,31 @@ engine::Widget* AutomationRunner::target(engine::World& world, const ScriptComma
     return w;
 }
 
+bool AutomationRunner::aim(engine::World& world, const ScriptCommand& cmd) {
+    std::string reason;
+    engine::Widget* w = target(world, cmd, reason);
+    if (!w) {
+        fail(cmd, reason);
+        return false;
+    }
+    from_ = world.ui().rectOf(*w).center();
+    return true;
+}
+
+void AutomationRunner::press(engine::World& world, const engine::Vec2& at) {
+    world.input().pointerMove(at.x, at.y);
+    world.input().pointerButton(true);
+}
+
 // Pointer down on this frame, up on the next: two frames.
 AutomationRunner::Step AutomationRunner::click(engine::World& world, const engine::Vec2& at) {
-    engine::Input& in = world.input();
     if (clickPhase_ == 0) {
-        in.pointerMove(at.x, at.y);
-        in.pointerButton(true);
+        press(world, at);
         clickPhase_ = 1;
         return Step::Wait;
     }
     if (clickPhase_ == 1) {
-        in.pointerButton(false);
+        world.input().pointerButton(false);
         clickPhase_ = 2;
         return Step::Wait;
     }
@@ -105,7 +119,6 @@ AutomationRunner::Step AutomationRunner::click(engine::World& world, const engin
 AutomationRunner::Step AutomationRunner::run(engine::World& world, const ScriptCommand& cmd) {
     engine::Input& in = world.input();
     engine::UiSystem& ui = world.ui();
-    std::string reason;
     switch (cmd.kind) {
         case CommandKind::WaitFrames:
             if (count_ >= cmd.frames) return Step::Done;
@@ -121,20 +134,15 @@ AutomationRunner::Step AutomationRunner::run(engine::World& world, const ScriptC
 
         case CommandKind::Click:
             if (phase_ == 0) {
-                engine::Widget* w = target(world, cmd, reason);
-                if (!w) return fail(cmd, reason);
-                from_ = ui.rectOf(*w).center();
+                if (!aim(world, cmd)) return Step::Done;
                 phase_ = 1;
             }
             return click(world, from_);
 
         case CommandKind::Hold:
             if (phase_ == 0) {
-                engine::Widget* w = target(world, cmd, reason);
-                if (!w) return fail(cmd, reason);
-                from_ = ui.rectOf(*w).center();
-                in.pointerMove(from_.x, from_.y);
-                in.pointerButton(true);
+                if (!aim(world, cmd)) return Step::Done;
+                press(world, from_);
                 until_ = world.time().unscaledTime + cmd.seconds;
                 phase_ = 1;
                 return Step::Wait;
@@ -149,11 +157,8 @@ AutomationRunner::Step AutomationRunner::run(engine::World& world, const ScriptC
 
         case CommandKind::Drag:
             if (phase_ == 0) {
-                engine::Widget* w = target(world, cmd, reason);
-                if (!w) return fail(cmd, reason);
-                from_ = ui.rectOf(*w).center();
-                in.pointerMove(from_.x, from_.y);
-                in.pointerButton(true);
+                if (!aim(world, cmd)) return Step::Done;
+                press(world, from_);
                 phase_ = 1;
                 return Step::Wait;
             }

@@ -49,6 +49,9 @@ private:
     Step fail(const ScriptCommand& cmd, const std::string& reason);
     void next();
     engine::Widget* target(engine::World& world, const ScriptCommand& cmd, std::string& reason) const;
+    /// Sets from_ to the centre of the command's widget; false (the run failed) when it cannot be used.
+    bool aim(engine::World& world, const ScriptCommand& cmd);
+    static void press(engine::World& world, const engine::Vec2& at);
     Step click(engine::World& world, const engine::Vec2& at);
     Step runSelect(engine::World& world, const ScriptCommand& cmd);
 
