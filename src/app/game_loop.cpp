@@ -9,24 +9,22 @@
 
 #include "app/audio/openal_bridge.h"
 #include "app/automation/automation_runner.h"
-#include "app/fallback_scene.h"
 #include "app/options.h"
+#include "content/scenes.h"
+#include "content/vessels/vitrine_catalogo.h"
+#include "content/world/vitrine_mundo.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
 #ifdef TUCUNAVI_HAVE_RENDERER
 #include "app/render/desktop_renderer.h"
 #endif
-// The content library may exist before its scene list does.
-#if defined(TUCUNAVI_HAVE_CONTENT) && __has_include("content/scenes.h")
-#include "content/scenes.h"
-#define TUCUNAVI_GAME_SCENES 1
-#include "content/vessels/vitrine_catalogo.h"
-#include "content/world/vitrine_mundo.h"
-#endif
 
 namespace app {
 namespace {
+
+/// The scene every run starts in.
+constexpr const char* kBootScene = "Iniciando";
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -151,11 +149,7 @@ int runGame(const Options& options) {
     }
 #endif
     engine::World world(config);
-#ifdef TUCUNAVI_GAME_SCENES
     registerGameScenes(world);
-#else
-    registerFallbackScenes(world);
-#endif
     if (!world.hasScene(kBootScene)) {
         std::cerr << "tucunavi: the game has no scene \"" << kBootScene << "\"\n";
         return 1;
@@ -174,7 +168,6 @@ int runGame(const Options& options) {
     const bool pictureTool = !options.renderCatalogDirectory.empty() || !options.renderWorldDirectory.empty();
     // A player needs no more frames than a display shows; scripts and tools go flat out.
     if (!options.headless && !runner && !pictureTool) loop.setFrameCap(GameLoop::kPlayerFrameCap);
-#ifdef TUCUNAVI_GAME_SCENES
     // The picture tools: each prepares its showcase and says how many frames it takes.
     struct PictureTool {
         const char* option;
@@ -197,7 +190,6 @@ int runGame(const Options& options) {
         }
         loop.setFrameLimit(frames);
     }
-#endif
     return loop.run();
 }
 
