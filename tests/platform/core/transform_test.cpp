@@ -30,7 +30,7 @@ TEST(Euler, SetAndReadBackInTheUsualRanges) {
 }
 
 TEST(Euler, ZThenXThenYOrder) {
-    // Roll 90 then heading 90: the local up ends up pointing along -z... check against explicit product.
+    // Euler (x, y, z) is the product heading · pitch · roll: z turns a vector first, then x, then y.
     Quat q = Quat::euler(20, 30, 40);
     Quat manual = Quat::angleAxis(30, {0, 1, 0}) * Quat::angleAxis(20, {1, 0, 0}) * Quat::angleAxis(40, {0, 0, 1});
     EXPECT_LT(angleBetween(q, manual), 1e-3f);
