@@ -109,7 +109,7 @@ void LocalAdProvider::show(const std::string& placement) {
     countdownRunning_ = false;
     secondsLeft_ = durationSeconds_;
     currentPlacement_ = placement;
-    tipIndex_ = showsStarted_++;
+    ++showsStarted_;
     pending_.push_back({Pending::Start, placement});
 }
 

@@ -111,7 +111,7 @@ public:
     /// The placement being shown, empty when none.
     const std::string& currentPlacement() const { return currentPlacement_; }
     /// Which of the game's tips the panel shows: 0 for the first advert, then one more each show.
-    int tipIndex() const { return tipIndex_; }
+    int tipIndex() const { return showsStarted_ > 0 ? showsStarted_ - 1 : 0; }
     /// Length of an advert, seconds of unscaled time; negative values count as 0.
     float durationSeconds() const { return durationSeconds_; }
     void setDurationSeconds(float seconds) { durationSeconds_ = seconds > 0 ? seconds : 0.0f; }
@@ -137,8 +137,7 @@ private:
     float secondsLeft_ = 0;          ///< seconds
     float durationSeconds_ = 5.0f;   ///< seconds, >= 0
     std::string currentPlacement_;
-    int tipIndex_ = 0;
-    int showsStarted_ = 0;
+    int showsStarted_ = 0;  ///< adverts shown since start
 };
 
 }  // namespace engine
