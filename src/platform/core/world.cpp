@@ -47,8 +47,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     storage_ = std::make_unique<Storage>(config_.dataDirectory, config_.picturesDirectory, config_.productName);
     preferences_ = std::make_unique<Preferences>(storage_->dataDirectory() + "/Preferencias.prefs");
     input_ = std::make_unique<Input>();
-    ui_ = std::make_unique<UiSystem>(*this);
-    ui_->setScreenSize(config_.screenWidth, config_.screenHeight);
+    ui_ = std::make_unique<UiSystem>(*this);  // sized from the config
     physics_ = std::make_unique<PhysicsSystem>(*this);
     ads_ = std::make_unique<LocalAdProvider>();
     renderSettings_ = std::make_unique<RenderSettings>();
