@@ -38,7 +38,9 @@ public:
         l.free = std::move(fn);
         listeners_.push_back(std::move(l));
     }
+    /// Removes every listener.
     void clear() { listeners_.clear(); }
+    /// Number of listeners, including those whose component is gone.
     std::size_t size() const { return listeners_.size(); }
 
     void invoke(Args... a) const {

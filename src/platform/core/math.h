@@ -93,6 +93,7 @@ Quat slerp(const Quat& a, const Quat& b, float t);
 /// Column-major 4x4 affine matrix (m[col*4+row]).
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    /// Translation · rotation · scale: scales first, then rotates, then moves.
     static Mat4 trs(const Vec3& t, const Quat& r, const Vec3& s);
     Mat4 operator*(const Mat4& o) const;
     Vec3 transformPoint(const Vec3& p) const;

@@ -25,6 +25,7 @@ enum class Space { Self, World };
 /// A node of the scene graph: name, tag, layer, active flag, transform, children, components.
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
 public:
+    /// Made by World (createObject, createTemplate, instantiate), which places it in a zone.
     SceneObject(World& world, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;

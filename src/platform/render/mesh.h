@@ -33,11 +33,13 @@ public:
     /// Smooth, area-weighted normals from the triangles.
     void recalculateNormals();
 
+    /// Axis-aligned box around the vertices.
     struct Bounds {
         Vec3 min, max;  ///< object space; both zero for an empty mesh
         Vec3 center() const { return (min + max) * 0.5f; }
         Vec3 size() const { return max - min; }
     };
+    /// The box around every vertex (computed on each call).
     Bounds bounds() const;
 
     /// Empty when well-formed; otherwise why not (attribute count, index out of range, ...).

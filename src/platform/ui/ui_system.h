@@ -84,6 +84,7 @@ public:
     Widget* hitTest(const Vec2& point) const;
 
     // --- keyboard focus ----------------------------------------------------------
+    /// The input field that has the keyboard focus, or nullptr.
     InputField* focused() const;
     /// Moves focus (nullptr: none); the previous field's edit ends. Unreachable fields are refused.
     void setFocus(InputField* field, bool revertPrevious = false);
