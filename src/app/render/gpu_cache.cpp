@@ -184,31 +184,30 @@ bool GpuCache::isClosed(const std::shared_ptr<engine::Mesh>& m) {
     return meshes_[m.get()].closed;
 }
 
+namespace {
+
+// Removes the entries whose engine original is gone, after `release` has freed
+// their GPU copies.
+template <class Map, class Release>
+void dropOrphans(Map& entries, Release release) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.source.expired()) {
+            release(it->second);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
 void GpuCache::prune() {
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.texture) driver_->removeTexture(it->second.texture);
-            it = targets_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.source.expired()) {
-            release(it->second);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.source.expired()) {
-            release(it->second);
-            it = meshes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropOrphans(targets_, [this](TargetEntry& e) {
+        if (e.texture) driver_->removeTexture(e.texture);
+    });
+    dropOrphans(textures_, [this](TextureEntry& e) { release(e); });
+    dropOrphans(meshes_, [this](MeshEntry& e) { release(e); });
 }
 
 }  // namespace app
