@@ -2,32 +2,11 @@
 
 #include "app/render/key_names.h"
 #include "platform/ui/input.h"
+#include "platform/ui/utf8.h"
 
 namespace app {
 
 using namespace irr;
-
-std::string utf8Of(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-        return {};
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
 
 void feedEvent(engine::Input& in, const SEvent& e) {
     if (e.EventType == EET_MOUSE_INPUT_EVENT) {
@@ -59,7 +38,7 @@ void feedEvent(engine::Input& in, const SEvent& e) {
             if (!name.empty()) in.keyDown(name);
             // Control chords are shortcuts, not text.
             const auto ch = static_cast<char32_t>(k.Char);
-            if (ch >= 0x20 && ch != 0x7F && !k.Control) in.text(utf8Of(ch));
+            if (ch >= 0x20 && ch != 0x7F && !k.Control) in.text(engine::utf8::encode(ch));
         } else if (!name.empty()) {
             in.keyUp(name);
         }

@@ -3,8 +3,6 @@
 
 #include <irrlicht.h>
 
-#include <string>
-
 namespace engine {
 class Input;
 }
@@ -15,8 +13,5 @@ namespace app {
 /// the wheel, keys by engine name, and typed characters as UTF-8 text.
 /// Other events are ignored.
 void feedEvent(engine::Input& input, const irr::SEvent& event);
-
-/// UTF-8 bytes of one code point ("" for values past U+10FFFF or surrogates).
-std::string utf8Of(char32_t codePoint);
 
 }  // namespace app

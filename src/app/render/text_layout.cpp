@@ -3,54 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+#include "platform/ui/utf8.h"
 
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        int len = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            out.push_back(c);
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        bool ok = i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-        static const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;  // resynchronise on the next byte
-            continue;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
+namespace app {
 
 namespace {
 
@@ -188,7 +143,7 @@ float measureLine(FontAtlas& font, const std::u32string& text, int pixelSize, bo
 
 TextLayout layoutText(FontAtlas& font, const std::string& text, const TextStyle& style, float x, float y, float w,
                       float h) {
-    const std::u32string cps = decodeUtf8(text);
+    const std::u32string cps = engine::utf8::decode(text);
     const std::uint64_t gen = font.generation();
     TextLayout out = layoutOnce(font, cps, style, x, y, w, h);
     // The atlas was cleared half-way: the first quads point at wiped pixels, so
@@ -199,7 +154,7 @@ TextLayout layoutText(FontAtlas& font, const std::string& text, const TextStyle&
 
 int fitPixelSize(FontAtlas& font, const std::string& text, TextStyle style, float w, float h, int minSize,
                  int maxSize) {
-    const std::u32string cps = decodeUtf8(text);
+    const std::u32string cps = engine::utf8::decode(text);
     minSize = std::max(4, minSize);
     maxSize = std::max(minSize, maxSize);
     // Binary search: the height of laid-out text grows with its size.

@@ -8,9 +8,6 @@
 
 namespace app {
 
-/// Code points of UTF-8 text; each malformed byte becomes U+FFFD.
-std::u32string decodeUtf8(const std::string& text);
-
 enum class Align { Start, Center, End };  ///< left/top, centre, right/bottom
 
 struct TextStyle {

@@ -7,6 +7,7 @@
 #include "app/render/gpu_cache.h"
 #include "platform/core/world.h"
 #include "platform/render/texture.h"
+#include "platform/ui/utf8.h"
 #include "platform/ui/widgets.h"
 
 namespace app {
@@ -321,7 +322,7 @@ void WidgetPainter::drawInputField(const engine::InputField& f, const Rect& r, f
     if (!font_) return;
     // Long text scrolls left so the caret stays in view.
     const std::string before = f.text().substr(0, std::min(f.caret(), f.text().size()));
-    const float caretX = measureLine(*font_, decodeUtf8(before), size, false);
+    const float caretX = measureLine(*font_, engine::utf8::decode(before), size, false);
     const float shift = std::max(0.0f, caretX - box.width + 2);
     const auto saved = batch_.clipState();
     batch_.intersectClip(box);

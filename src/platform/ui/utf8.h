@@ -1,4 +1,5 @@
-// UTF-8 helpers for text entry: the UI edits text by whole characters, never by bytes.
+// UTF-8 helpers: the UI edits text by whole characters, never by bytes, and the
+// renderer draws code points.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,10 @@ std::size_t snapToBoundary(const std::string& s, std::size_t offset);
 std::string sanitize(const std::string& s);
 /// The first `maxChars` code points of `s`.
 std::string truncate(const std::string& s, std::size_t maxChars);
+/// The code points of `s`; each byte that starts no well-formed character becomes U+FFFD.
+std::u32string decode(const std::string& s);
+/// UTF-8 of one code point; empty for surrogates and values past U+10FFFF.
+std::string encode(char32_t codePoint);
 
 }  // namespace utf8
 }  // namespace engine

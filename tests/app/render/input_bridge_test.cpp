@@ -65,12 +65,3 @@ TEST(InputBridge, PressesCountWhereTheyHappen) {
     EXPECT_TRUE(in.pointerUpThisFrame());
     EXPECT_EQ(in.pointerPosition(), engine::Vec2(310, 205));
 }
-
-TEST(InputBridge, Utf8OfCodePoints) {
-    EXPECT_EQ(app::utf8Of(U'a'), "a");
-    EXPECT_EQ(app::utf8Of(U'ã'), "\xC3\xA3");
-    EXPECT_EQ(app::utf8Of(U'€'), "\xE2\x82\xAC");
-    EXPECT_EQ(app::utf8Of(U'\U0001F6A2'), "\xF0\x9F\x9A\xA2");
-    EXPECT_EQ(app::utf8Of(0xD800), "");
-    EXPECT_EQ(app::utf8Of(0x110000), "");
-}

@@ -12,6 +12,7 @@
 #include "app/render/text_bake.h"
 #include "app/render/text_layout.h"
 #include "platform/ui/input.h"
+#include "platform/ui/utf8.h"
 
 using namespace app;
 
@@ -36,26 +37,6 @@ FontAtlas* Font::font_ = nullptr;
 std::string Font::error_;
 
 }  // namespace
-
-TEST(DecodeUtf8, PortugueseTextAndMalformedBytes) {
-    struct Case {
-        const char* what;
-        std::string in;
-        std::u32string out;
-    };
-    const Case cases[] = {
-        {"ascii", "Barco", U"Barco"},
-        {"accents", "Embarcação à venda", U"Embarcação à venda"},
-        {"three bytes", "R$ 5 → Parintins", U"R$ 5 → Parintins"},
-        {"four bytes", "\xF0\x9F\x9A\xA2", U"\U0001F6A2"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
-        {"cut sequence", "a\xC3", U"a\uFFFD"},
-        {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.in), c.out) << c.what;
-}
 
 TEST_F(Font, AccentedLettersHaveTheirOwnGlyphs) {
     // A missing glyph would come out as the font's empty box for every accent.
@@ -100,7 +81,7 @@ TEST_F(Font, LayoutAlignsAndWrapsInsideTheBox) {
         Align h, v;
         float left, top;  // expected offset of the text block in a 400 × 100 box at (50, 20)
     };
-    const float w = measureLine(*font_, decodeUtf8("Manaus"), 20, false);
+    const float w = measureLine(*font_, engine::utf8::decode("Manaus"), 20, false);
     const float lh = font_->metrics(20, false).lineHeight;
     const Case cases[] = {
         {Align::Start, Align::Start, 50, 20},
@@ -137,8 +118,8 @@ TEST_F(Font, BestFitShrinksUntilTheTextFits) {
     const std::string text = "Muito Alto";
     const int size = fitPixelSize(*font_, text, st, 60, 40, 6, 40);
     EXPECT_LT(size, 40);
-    EXPECT_LE(measureLine(*font_, decodeUtf8(text), size, false), 60);
-    EXPECT_GT(measureLine(*font_, decodeUtf8(text), size + 1, false), 60);
+    EXPECT_LE(measureLine(*font_, engine::utf8::decode(text), size, false), 60);
+    EXPECT_GT(measureLine(*font_, engine::utf8::decode(text), size + 1, false), 60);
     EXPECT_EQ(fitPixelSize(*font_, text, st, 2, 2, 6, 40), 6) << "nothing fits: the minimum";
 }
 

@@ -52,3 +52,32 @@ TEST(Utf8, TruncateCutsAtCharacterBoundaries) {
     EXPECT_EQ(utf8::truncate("ab", 5), "ab");
     EXPECT_EQ(utf8::truncate("ab", 0), "");
 }
+
+TEST(Utf8, DecodeGivesCodePointsAndMarksMalformedBytes) {
+    struct Case {
+        const char* what;
+        std::string in;
+        std::u32string out;
+    };
+    const Case cases[] = {
+        {"ascii", "Barco", U"Barco"},
+        {"accents", "Embarcação à venda", U"Embarcação à venda"},
+        {"three bytes", "R$ 5 → Parintins", U"R$ 5 → Parintins"},
+        {"four bytes", "\xF0\x9F\x9A\xA2", U"\U0001F6A2"},
+        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"cut sequence", "a\xC3", U"a\uFFFD"},
+        {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8::decode(c.in), c.out) << c.what;
+}
+
+TEST(Utf8, EncodeOneCodePoint) {
+    EXPECT_EQ(utf8::encode(U'a'), "a");
+    EXPECT_EQ(utf8::encode(U'ã'), "\xC3\xA3");
+    EXPECT_EQ(utf8::encode(U'€'), "\xE2\x82\xAC");
+    EXPECT_EQ(utf8::encode(U'\U0001F6A2'), "\xF0\x9F\x9A\xA2");
+    EXPECT_EQ(utf8::encode(0xD800), "");
+    EXPECT_EQ(utf8::encode(0x110000), "");
+}
