@@ -13,6 +13,9 @@ done
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+saida="$(realpath -m "$saida")"
+# gmt leaves a gmt.history file where it runs: keep it in the scratch folder.
+cd "$tmp"
 
 # Manaus to Parintins, 0.0005 degree nodes (8001 x 3201), full-resolution shorelines;
 # -N0/0/1/0/0: only the inside of lakes and river-lakes (GSHHG level 2) counts as water.
