@@ -454,6 +454,7 @@ void World::step(float frameSeconds) {
     runScheduledCalls();           // 5. due scheduled calls
     runDestruction();              // 6. deferred destruction
     runSceneChange();              // 7. scene change
+    runDestruction();              //    and what its exit hooks and the new scene's builder destroyed
     input_->endFrame();
     ++time_.frameCount;
     inFrame_ = false;

@@ -227,6 +227,27 @@ TEST_F(TriggerContact, SceneChangeEndsContactsWithExits) {
     EXPECT_EQ(world.physics().contactCount(), 0u);
 }
 
+// What an exit hook run by the scene change destroys goes in that same frame,
+// like any destroy asked for in a hook.
+TEST_F(TriggerContact, ADestroyAskedByAnExitOfASceneChangeHappensThatFrame) {
+    struct DropCargoOnExit : BehaviourOf<DropCargoOnExit> {
+        Ref<SceneObject> cargo;
+        void onTriggerExit(Volume&) override { world().destroy(cargo.get()); }
+    };
+    world.registerScene("vazia", [](World&) {});
+    SceneObject* shared = world.createPersistent("jogador");
+    shared->addComponent<Body>();
+    box(shared, Vec3::one(), false);
+    Ref<SceneObject> cargo(world.createObject("carga", shared));
+    shared->addComponent<DropCargoOnExit>()->cargo = cargo;
+    box(object("porto", {0.5f, 0, 0}), Vec3::one(), true);
+    step();
+    world.loadScene("vazia");
+    step();
+    EXPECT_EQ(cargo.get(), nullptr);
+    EXPECT_EQ(shared->childCount(), 0u);
+}
+
 TEST_F(TriggerContact, TemplatesNeverCollideButTheirCopiesDo) {
     SceneObject* tpl = world.createTemplate("modelo");
     tpl->addComponent<physicstest::Recorder>()->log = log;
