@@ -14,7 +14,7 @@
 
 class Embarcaveis;
 
-/// Vessel specification on a vessel template (the hull object). Dimensions, class and
+/// Vessel data on a vessel template (the hull object). Dimensions, class and
 /// tuning are authored; name, registry, colours, equipment and fuel are the owner's and
 /// are written by the catalog. A voyage works on an instantiated copy.
 ///

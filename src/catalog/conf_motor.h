@@ -6,7 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
 
-/// Engine specification on an engine template; every field is authored.
+/// Engine data on an engine template; every field is authored.
 class ConfMotor : public engine::BehaviourOf<ConfMotor> {
 public:
     std::string Marca;  ///< brand and model name

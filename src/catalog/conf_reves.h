@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.h"
 
-/// Reverser specification on a reverser template; every field is authored.
+/// Reverser data on a reverser template; every field is authored.
 class ConfReves : public engine::BehaviourOf<ConfReves> {
 public:
     std::string Marca;    ///< brand and model name

@@ -1,4 +1,4 @@
-// Vessel, engine and reverser specifications: codes, prices, tank, support, weights, draught, set-up.
+// Vessel, engine and reverser data: codes, prices, tank, support, weights, draught, set-up.
 #include <gtest/gtest.h>
 
 #include "barco_de_teste.h"

@@ -270,10 +270,10 @@ void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src
     } else {
         m.AmbientColor = m.DiffuseColor = col;
         m.EmissiveColor = toIrrColor(s.emission);
-        const float spec = std::clamp(s.smoothness, 0.0f, 1.0f) * std::clamp(settings_->reflectionIntensity, 0.0f, 1.0f);
-        const u32 sv = static_cast<u32>(spec * 160);
+        const float specular = std::clamp(s.smoothness, 0.0f, 1.0f) * std::clamp(settings_->reflectionIntensity, 0.0f, 1.0f);
+        const u32 sv = static_cast<u32>(specular * 160);
         m.SpecularColor = video::SColor(255, sv, sv, sv);
-        m.Shininess = spec > 0.01f ? 4.0f + 60.0f * s.smoothness : 0.0f;
+        m.Shininess = specular > 0.01f ? 4.0f + 60.0f * s.smoothness : 0.0f;
         m.ColorMaterial = vertexColours ? video::ECM_DIFFUSE_AND_AMBIENT : video::ECM_NONE;
     }
     video::ITexture* tex = s.mainTexture ? cache_.texture(s.mainTexture, true) : nullptr;
