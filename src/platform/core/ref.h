@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -52,17 +53,25 @@ public:
     /// From a live object or component (T must be complete here).
     Ref(T* p) { reset(p); }
 
-    Ref(const Ref& o) : handle_(o.handle_), raw_(o.raw_) { detail::noteRefCopy(this, &Ref::remapThunk); }
-    Ref(Ref&& o) noexcept : handle_(std::move(o.handle_)), raw_(o.raw_) { o.raw_ = nullptr; }
+    Ref(const Ref& o) : handle_(o.handle_), ptr_(o.ptr_), key_(o.key_) {
+        detail::noteRefCopy(this, &Ref::remapThunk);
+    }
+    Ref(Ref&& o) noexcept : handle_(std::move(o.handle_)), ptr_(o.ptr_), key_(o.key_) {
+        o.ptr_ = nullptr;
+        o.key_ = nullptr;
+    }
     Ref& operator=(const Ref& o) {
         handle_ = o.handle_;
-        raw_ = o.raw_;
+        ptr_ = o.ptr_;
+        key_ = o.key_;
         return *this;
     }
     Ref& operator=(Ref&& o) noexcept {
         handle_ = std::move(o.handle_);
-        raw_ = o.raw_;
-        o.raw_ = nullptr;
+        ptr_ = o.ptr_;
+        key_ = o.key_;
+        o.ptr_ = nullptr;
+        o.key_ = nullptr;
         return *this;
     }
     Ref& operator=(T* p) {
@@ -71,12 +80,13 @@ public:
     }
     Ref& operator=(std::nullptr_t) {
         handle_.reset();
-        raw_ = nullptr;
+        ptr_ = nullptr;
+        key_ = nullptr;
         return *this;
     }
 
     /// The target, or nullptr once it has been destroyed.
-    T* get() const { return (raw_ && !handle_.expired()) ? static_cast<T*>(raw_) : nullptr; }
+    T* get() const { return (ptr_ && !handle_.expired()) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -89,30 +99,36 @@ public:
 
 private:
     void reset(T* p) {
+        ptr_ = p;
         if (!p) {
             handle_.reset();
-            raw_ = nullptr;
+            key_ = nullptr;
             return;
         }
         handle_ = detail::weakOf(p);
-        // Components and objects use single inheritance from a polymorphic
-        // root, so the T subobject sits at the most-derived address.
         if constexpr (std::is_polymorphic_v<T>)
-            raw_ = const_cast<void*>(dynamic_cast<const void*>(p));
+            key_ = dynamic_cast<const void*>(p);
         else
-            raw_ = const_cast<void*>(static_cast<const void*>(p));
+            key_ = static_cast<const void*>(p);
     }
     static void remapThunk(void* self, const detail::RemapTable& table) {
         auto* r = static_cast<Ref*>(self);
-        if (!r->raw_) return;
-        auto it = table.find(r->raw_);
+        if (!r->ptr_) return;
+        auto it = table.find(r->key_);
         if (it == table.end()) return;
+        // The copy has the original's dynamic type, so T sits at the same
+        // distance from its start: a behaviour may list an interface before
+        // its Component base.
+        const std::intptr_t offset =
+            reinterpret_cast<std::intptr_t>(r->ptr_) - reinterpret_cast<std::intptr_t>(r->key_);
         r->handle_ = it->second.owner;
-        r->raw_ = it->second.raw;
+        r->key_ = it->second.raw;
+        r->ptr_ = reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(it->second.raw) + offset);
     }
 
     std::weak_ptr<void> handle_;
-    void* raw_ = nullptr;
+    T* ptr_ = nullptr;            ///< the target as T
+    const void* key_ = nullptr;   ///< its most-derived address: what instantiation maps
 };
 
 }  // namespace engine

@@ -64,6 +64,37 @@ TEST(Instantiate, ReferencesInsideTheTemplatePointToTheCopy) {
     EXPECT_EQ(wiring->sibling.get(), target);
 }
 
+// A behaviour may also implement an interface listed before it (a listener of
+// some service), which puts its Component part away from the object's start.
+struct Interface {
+    virtual ~Interface() = default;
+    virtual int answer() const { return 42; }
+};
+struct MixedIn : Interface, BehaviourOf<MixedIn> {
+    Ref<MixedIn> self;
+    Event<> onPress;
+    int pressed = 0;
+    void press() { ++pressed; }
+};
+
+TEST(Instantiate, ReferencesToAComponentThatIsNotTheFirstBaseStayExact) {
+    enginetest::TestWorld w;
+    SceneObject* tpl = w->createTemplate("Painel");
+    auto* m = tpl->addComponent<MixedIn>();
+    m->self = m;
+    m->onPress.add(m, &MixedIn::press);
+    Ref<Component> asComponent(m);
+    EXPECT_EQ(asComponent.get(), static_cast<Component*>(m));
+    EXPECT_EQ(m->self.get(), m);
+
+    auto* copy = w->instantiate(*tpl)->getComponent<MixedIn>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->self.get(), copy);
+    copy->onPress.invoke();
+    EXPECT_EQ(copy->pressed, 1);
+    EXPECT_EQ(m->pressed, 0);
+}
+
 TEST(Instantiate, CopiesPoseNamesTagsLayersAndActiveFlags) {
     enginetest::TestWorld w;
     SceneObject* tpl = w->createTemplate("Lancha");
