@@ -12,8 +12,8 @@ namespace engine {
 /// Where a widget object sits inside its parent's rectangle.
 ///
 /// Every UI value is in reference pixels of the canvas (1280×720 by default); on screen
-/// they are multiplied by the canvas scale, screenHeight / 720, so widgets grow with the
-/// window. Coordinates follow the screen: x right, y DOWN, (0, 0) = top-left. So anchor
+/// they are multiplied by the canvas scale, screenHeight / 720 (screenWidth / 1280 when
+/// the window is narrower than 16:9), so widgets grow with the window and always fit it. Coordinates follow the screen: x right, y DOWN, (0, 0) = top-left. So anchor
 /// (0, 0) is the parent's top-left corner, (1, 1) its bottom-right; a positive
 /// anchoredPosition.y moves the widget down.
 ///
@@ -50,7 +50,7 @@ public:
 class Canvas : public ComponentOf<Canvas> {
 public:
     int sortOrder = 0;                ///< higher draws later (on top) and gets the pointer first
-    Vec2 referenceSize{1280, 720};    ///< reference pixels; scale = screenHeight / referenceSize.y
+    Vec2 referenceSize{1280, 720};    ///< reference pixels; scale = min(screenWidth / x, screenHeight / y)
 };
 
 }  // namespace engine

@@ -60,9 +60,13 @@ Parts partsOf(const SceneObject& o) {
 
 const Canvas* activeCanvas(const SceneObject& o) { return partsOf(o).canvas; }
 
-float canvasScale(const Canvas* c, int screenHeight) {
+// The reference layout keeps its share of the window height, unless the window is
+// narrower than the reference shape: then it shrinks to the width, so that a screen
+// laid out for 16:9 still fits a 4:3 window instead of running off both sides.
+float canvasScale(const Canvas* c, int screenWidth, int screenHeight) {
+    float refW = (c && c->referenceSize.x > 0) ? c->referenceSize.x : 1280.0f;
     float refH = (c && c->referenceSize.y > 0) ? c->referenceSize.y : 720.0f;
-    return screenHeight / refH;
+    return std::min(screenWidth / refW, screenHeight / refH);
 }
 
 // Places `o` inside its parent's placement. `root` is true for objects that
@@ -77,12 +81,12 @@ Placement place(const SceneObject& o, const Parts& parts, const Placement& paren
     if (root && parts.canvas) {
         // A canvas is the screen itself: whatever holds it (a rolling vessel)
         // neither turns nor clips it.
-        p.scale = canvasScale(parts.canvas, h);
+        p.scale = canvasScale(parts.canvas, w, h);
         p.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
         p.rotation = 0;
         p.clipped = false;
     } else {
-        if (root) p.scale = canvasScale(nullptr, h);
+        if (root) p.scale = canvasScale(nullptr, w, h);
         // Only laid-out objects turn their widgets: the roll of a 3D object that
         // happens to hold a widget must not spin it.
         p.rect = parts.layout ? parts.layout->computeIn(parent.content, p.scale) : parent.content;
@@ -206,7 +210,7 @@ float UiSystem::scaleOf(const SceneObject& object) const {
     const Canvas* outer = nullptr;
     for (const SceneObject* a = &object; a; a = a->parent())
         if (const Canvas* c = activeCanvas(*a)) outer = c;
-    return canvasScale(outer, height_);
+    return canvasScale(outer, width_, height_);
 }
 
 // --- queries -----------------------------------------------------------------

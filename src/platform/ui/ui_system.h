@@ -9,6 +9,7 @@
 // Widgets outside any canvas are laid out on the whole screen at sort order 0.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ public:
     void setScreenSize(int width, int height);
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
-    /// Screen pixels per reference pixel of a 1280×720 canvas: screenHeight / 720.
-    float scaleFactor() const { return height_ / 720.0f; }
+    /// Screen pixels per reference pixel of a 1280×720 canvas: screenHeight / 720, or
+    /// screenWidth / 1280 when the window is narrower than 16:9.
+    float scaleFactor() const { return std::min(width_ / 1280.0f, height_ / 720.0f); }
 
     // --- queries (renderer, automation, game) ------------------------------------
     /// Every reachable widget in draw order with its screen rectangle.

@@ -70,6 +70,21 @@ TEST_F(LayoutTest, CornersAreBottomLeftTopLeftTopRightBottomRight) {
     EXPECT_EQ(corners[3], Vec2(150, 240));
 }
 
+TEST_F(LayoutTest, AWindowNarrowerThan16By9ShrinksTheLayoutToItsWidth) {
+    // A bar across the reference width, and a button in its bottom-right corner.
+    auto* bar = add<Image>("bar", {0, 0, 1280, 60});
+    SceneObject* corner = world.createObject("corner", canvas);
+    corner->addComponent<RectLayout>()->setFixed({1, 1}, {-10, -10}, {200, 50}, {1, 1});
+    world.ui().setScreenSize(1024, 768);
+    EXPECT_FLOAT_EQ(world.ui().scaleFactor(), 0.8f);
+    EXPECT_FLOAT_EQ(world.ui().scaleOf(bar->object()), 0.8f);
+    EXPECT_EQ(world.ui().rectOf(*bar), Rect(0, 0, 1024, 48));
+    EXPECT_EQ(world.ui().rectOf(*corner), Rect(856, 720, 160, 40));
+    // Wider than 16:9 keeps the height's scale.
+    world.ui().setScreenSize(2560, 1080);
+    EXPECT_FLOAT_EQ(world.ui().scaleFactor(), 1.5f);
+}
+
 TEST_F(LayoutTest, CanvasReferenceSizeSetsTheScale) {
     SceneObject* other = world.createObject("HalfCanvas");
     other->addComponent<Canvas>()->referenceSize = {640, 360};
