@@ -503,6 +503,18 @@ void UiSystem::onScroll(const Vec2& p, float notches) {
 }
 
 void UiSystem::onKey(const InputEvent& e) {
+    // Escape closes an open list first, as a press outside it would, choosing nothing.
+    if (e.type == InputEvent::Type::KeyDown && e.key == "escape") {
+        std::vector<Entry> entries;
+        collect(entries);
+        bool closed = false;
+        for (auto& en : entries)
+            if (auto* d = dynamic_cast<Dropdown*>(en.widget); d && d->isOpen()) {
+                d->hide();
+                closed = true;
+            }
+        if (closed) return;
+    }
     InputField* f = focus_.get();
     if (!f) return;
     if (e.type == InputEvent::Type::Text)

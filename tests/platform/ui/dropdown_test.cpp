@@ -80,6 +80,15 @@ TEST_F(DropdownTest, APressOutsideTheOpenListOnlyClosesIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DropdownTest, EscapeClosesTheOpenListWithoutChoosing) {
+    click({150, 120});
+    ASSERT_TRUE(dd->isOpen());
+    tap("escape");
+    EXPECT_FALSE(dd->isOpen());
+    EXPECT_EQ(dd->value(), 0);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(DropdownTest, LongListsFitTheScreenAndScroll) {
     std::vector<std::string> hours;
     for (int h = 0; h < 24; ++h) hours.push_back(std::to_string(h) + ":00");
