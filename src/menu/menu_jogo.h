@@ -118,6 +118,8 @@ public:
     int JanelaAtiva() const;
     /// The showcase copy at Posição (child Posição - 1 of VesselCena), or nullptr.
     engine::SceneObject* CópiaAtual() const;
+    /// Writes the level, experience and next-threshold labels without applying a rise.
+    void MostrarNivel();
 
 private:
     /// Loads the list `Referencia` and shows position `PosicNova`; the list on show is kept
@@ -125,8 +127,6 @@ private:
     void ModificarLoja(const std::string& Referencia, int PosicNova);
     /// Refreshes the level labels and applies at most one level rise; true when one was applied.
     bool VerificarNivel();
-    /// Writes the level, experience and next-threshold labels without applying a rise.
-    void MostrarNivel();
     /// Accepts the pending charter offer (confirmation code 5).
     void AceitarFrete();
     /// Sells Barco, or ends its charter (confirmation code 2).

@@ -54,6 +54,7 @@ void Monetização::onAdFinish(const std::string& placement, engine::AdResult re
                 s.Ads += 1;
                 Sistema::SalvarDados(DadosGerais(*m->biblioteca, s));
                 m->AtualizarInterface();
+                m->MostrarNivel();  // the reward's experience shows at once, not after a restart
                 m->PrintarMensagemTela("Parabens!\nVocê ganhou R$ " + std::to_string(g) + " por assistir este anúncio!",
                                        4);
             }

@@ -51,6 +51,8 @@ TEST_F(AnuncioTest, RewardGrowsWithEachCompletedAdvert) {
         EXPECT_FALSE(ads->AnuncioIniciado);
         EXPECT_EQ(sistema->Moedas, moedas + c.premio);
         EXPECT_EQ(sistema->Experiencia, xp + 10);
+        ASSERT_TRUE(m->ExpeStatus);
+        EXPECT_EQ(m->ExpeStatus->text, std::to_string(xp + 10) + " XPs");  // shown at once
         EXPECT_EQ(sistema->Ads, c.vistos + 1);
         EXPECT_EQ(Mensagem(*m), "Parabens!\nVocê ganhou R$ " + std::to_string(c.premio) + " por assistir este anúncio!");
         EXPECT_EQ(m->JanelaRecenteAtual(), 4);

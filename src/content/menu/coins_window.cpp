@@ -125,12 +125,14 @@ void ConstruirBarraStatus(CenaMenu& c) {
         l->wrap = false;
         return l;
     };
-    m->MoedStatus = bloco("MoedStatus", "Moedas", 220, 180, kDestaque);
-    m->GemaStatus = bloco("GemaStatus", "Gemas", 410, 90, engine::Color(0.55f, 0.9f, 1.0f, 1));
-    m->NiveStatus = bloco("NiveStatus", "Nível", 510, 70, kTexto);
-    m->ExpeStatus = bloco("ExpeStatus", "Experiência", 590, 140, kTexto);
-    m->ConqStatus = bloco("ConqStatus", "Progresso", 740, 300, kTextoFraco);
-    m->ConqStatus->fontSize = 16;
+    // The blocks end before the two buttons on the right (from x 950 of the 1280 reference).
+    m->MoedStatus = bloco("MoedStatus", "Moedas", 210, 160, kDestaque);
+    m->GemaStatus = bloco("GemaStatus", "Gemas", 380, 70, engine::Color(0.55f, 0.9f, 1.0f, 1));
+    m->NiveStatus = bloco("NiveStatus", "Nível", 460, 60, kTexto);
+    m->ExpeStatus = bloco("ExpeStatus", "Experiência", 530, 120, kTexto);
+    m->ConqStatus = bloco("ConqStatus", "Progresso", 660, 280, kTextoFraco);
+    m->ConqStatus->fontSize = 13;
+    m->ConqStatus->wrap = true;  // "Próximo nível: … Xps necessários" takes two lines when it must
 
     auto* moedas = Botao(c.w, barra, "AbrirMoedas", "Moedas e gemas", {1, 0.5f}, {-160, 0}, {170, 42}, kBotao, 16,
                          {1, 0.5f});
