@@ -4,9 +4,11 @@
 
 #include "content/boot_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/menu/menu_ui.h"
 #include "content/vessels/catalogo_autorado.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_layout.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-// Stand-ins until the menu and the voyage have their own screens: a titled page, so
+// Stand-in until the voyage has its own screens: a titled page, so
 // the scene flow can be seen and driven by the automation runner.
 engine::SceneObject* titledPage(engine::World& world, const std::string& title) {
     engine::SceneObject* tela = world.createObject("Tela");
@@ -32,7 +34,15 @@ engine::SceneObject* titledPage(engine::World& world, const std::string& title) 
     return tela;
 }
 
-void buildVoyagePlaceholder(engine::World& world) { titledPage(world, "Viagem"); }
+// The voyage itself is not built yet: say so, and give the player the way back.
+void buildVoyagePlaceholder(engine::World& world) {
+    engine::SceneObject* tela = titledPage(world, "Viagem");
+    menu_ui::TextoEm(world, tela, "Aviso", "A viagem pelo rio chega numa próxima versão do jogo. Sua embarcação e seu progresso estão salvos.",
+            {0.5f, 0.5f}, {0, -40}, {900, 80}, 22, menu_ui::kTexto, engine::HAlign::Center);
+    engine::Button* voltar =
+        menu_ui::Botao(world, tela, "VoltarAoMenu", "Voltar ao menu", {0.5f, 0.5f}, {0, 80}, {300, 56});
+    voltar->onClick.add([] { Sistema::MenuPrincipal(); });
+}
 
 }  // namespace
 
