@@ -98,8 +98,10 @@ void buildMenuScene(engine::World& world) {
     cam->fieldOfView = 32;
     cam->nearClip = 0.2f;
     cam->farClip = 1500;
+    // Until a vessel is framed (a level rise or a charter offer comes first), a view over
+    // the river to the far bank rather than down at the water.
     camMenu->setPosition({14, 6, 14});
-    camMenu->lookAt({0, 1, 0});
+    camMenu->lookAt({0, 3.5f, 0});
 
     SceneObject* vazio = world.createTemplate("Vitrine");
 
