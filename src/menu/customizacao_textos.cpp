@@ -60,6 +60,48 @@ void CorDoBotão(const std::vector<engine::Ref<engine::Image>>& b, int i, const 
         b[static_cast<std::size_t>(i)]->color = c;
 }
 
+/// What the lines say of one engine or reverser on show: the hull cannot carry it, it can
+/// be bought, it is the one fitted (and can be sold), or it replaces the fitted one.
+struct PeçaEmExibição {
+    int suporte;          ///< kg the hull can still carry for this kind of part
+    int peso;             ///< kg of the part on show
+    int equipado;         ///< 1 + index of the fitted part of this kind, 0 = none
+    int posição;          ///< 1 + index of the part on show
+    int preço;            ///< price of the part on show
+    int preçoDoEquipado;  ///< price of the fitted part (0 when none)
+    std::string ficha;    ///< weight and the kind's own figure
+    std::string pesado;   ///< text when the hull cannot carry it
+    std::string jáEquipado;  ///< text when it is the fitted one
+};
+
+void EscreverPeça(const std::vector<engine::Ref<engine::Label>>& dados, const engine::Ref<engine::Label>& botão,
+                  const PeçaEmExibição& p) {
+    std::string preçoTexto, descrição, legenda;
+    engine::Color corDescrição = kBranco;
+    if (p.suporte < p.peso) {
+        descrição = p.pesado;
+        corDescrição = kVermelho;
+        legenda = "Vetado";
+    } else if (p.equipado < 1) {
+        preçoTexto = "R$ " + std::to_string(p.preço);
+        descrição = p.ficha;
+        legenda = "Equipar";
+    } else if (p.equipado == p.posição) {
+        preçoTexto = "R$ +" + std::to_string(ValorDeVenda(p.preço));
+        descrição = p.jáEquipado;
+        corDescrição = kCinza;
+        legenda = "Remover";
+    } else {
+        preçoTexto = "R$ " + std::to_string(CustoDeTroca(p.preço, p.preçoDoEquipado));
+        descrição = p.ficha;
+        legenda = "Equipar";
+    }
+    Escrever(dados, 8, preçoTexto);
+    Escrever(dados, 10, descrição);
+    Pintar(dados, 10, corDescrição);
+    if (botão) botão->text = legenda;
+}
+
 }  // namespace
 
 void Customização::AjustesDeTextos() {
@@ -158,37 +200,15 @@ void Customização::AjustesDeTextos() {
                 if (BotaoAcao) BotaoAcao->text = "";
                 break;
             }
-            const int preço = m->PegarValorPreço();
-            const int e = barco->IndexMotor;
             Escrever(Dados, 9, "Motor: " + std::to_string(m->Potencia) + " HP " + m->Marca);
-            const int s = bib->SuporteEmbarcação(*barco, false, true);
             if (reves && barco->IndexReves >= 1) Escrever(Dados, 6, VelocidadeEstimada(*barco, *m, *reves) + " Knots");
-            const std::string ficha = "Peso: " + std::to_string(m->PesoBruto) + " Kg.\nRotação: " +
-                                      std::to_string(m->Rotação) + " Rpm";
-            std::string preçoTexto, descrição, legenda;
-            engine::Color corDescrição = kBranco;
-            if (s < m->PesoBruto) {
-                descrição = "Motor é muito pesado para essa embarcação.\nProcure   outro motor mais leve!";
-                corDescrição = kVermelho;
-                legenda = "Vetado";
-            } else if (e < 1) {
-                preçoTexto = "R$ " + std::to_string(preço);
-                descrição = ficha;
-                legenda = "Equipar";
-            } else if (e == p) {
-                preçoTexto = "R$ +" + std::to_string(ValorDeVenda(preço));
-                descrição = "Motor já está equipado na embarcação.\nA embarcação só pode usar APENAS um motor!";
-                corDescrição = kCinza;
-                legenda = "Remover";
-            } else {
-                preçoTexto = "R$ " + std::to_string(CustoDeTroca(preço, motor ? motor->PegarValorPreço() : 0));
-                descrição = ficha;
-                legenda = "Equipar";
-            }
-            Escrever(Dados, 8, preçoTexto);
-            Escrever(Dados, 10, descrição);
-            Pintar(Dados, 10, corDescrição);
-            if (BotaoAcao) BotaoAcao->text = legenda;
+            EscreverPeça(Dados, BotaoAcao,
+                         {bib->SuporteEmbarcação(*barco, false, true), m->PesoBruto, barco->IndexMotor, p,
+                          m->PegarValorPreço(), motor ? motor->PegarValorPreço() : 0,
+                          "Peso: " + std::to_string(m->PesoBruto) + " Kg.\nRotação: " + std::to_string(m->Rotação) +
+                              " Rpm",
+                          "Motor é muito pesado para essa embarcação.\nProcure   outro motor mais leve!",
+                          "Motor já está equipado na embarcação.\nA embarcação só pode usar APENAS um motor!"});
             break;
         }
         case 5: {
@@ -202,37 +222,15 @@ void Customização::AjustesDeTextos() {
                 if (BotaoAcao) BotaoAcao->text = "";
                 break;
             }
-            const int preço = r->PegarValorPreço();
-            const int e = barco->IndexReves;
             Escrever(Dados, 9, "Redutor " + std::to_string(r->Reversão) + "/1 - " + r->Marca);
-            const int s = bib->SuporteEmbarcação(*barco, true, false);
             if (motor && barco->IndexMotor >= 1) Escrever(Dados, 6, VelocidadeEstimada(*barco, *motor, *r) + " Knots");
-            const std::string ficha = "Peso: " + std::to_string(r->PesoBruto) + " Kg.\nPotencia máxima: " +
-                                      std::to_string(r->PotenciaMax) + " hp";
-            std::string preçoTexto, descrição, legenda;
-            engine::Color corDescrição = kBranco;
-            if (s < r->PesoBruto) {
-                descrição = "Reversor é muito pesado para essa embarcação.\nProcure outro reversor mais leve!";
-                corDescrição = kVermelho;
-                legenda = "Vetado";
-            } else if (e < 1) {
-                preçoTexto = "R$ " + std::to_string(preço);
-                descrição = ficha;
-                legenda = "Equipar";
-            } else if (e == p) {
-                preçoTexto = "R$ +" + std::to_string(ValorDeVenda(preço));
-                descrição = "Reversor já está equipado na embarcação.\nA embarcação só pode usar APENAS um reversor!";
-                corDescrição = kCinza;
-                legenda = "Remover";
-            } else {
-                preçoTexto = "R$ " + std::to_string(CustoDeTroca(preço, reves ? reves->PegarValorPreço() : 0));
-                descrição = ficha;
-                legenda = "Equipar";
-            }
-            Escrever(Dados, 8, preçoTexto);
-            Escrever(Dados, 10, descrição);
-            Pintar(Dados, 10, corDescrição);
-            if (BotaoAcao) BotaoAcao->text = legenda;
+            EscreverPeça(Dados, BotaoAcao,
+                         {bib->SuporteEmbarcação(*barco, true, false), r->PesoBruto, barco->IndexReves, p,
+                          r->PegarValorPreço(), reves ? reves->PegarValorPreço() : 0,
+                          "Peso: " + std::to_string(r->PesoBruto) + " Kg.\nPotencia máxima: " +
+                              std::to_string(r->PotenciaMax) + " hp",
+                          "Reversor é muito pesado para essa embarcação.\nProcure outro reversor mais leve!",
+                          "Reversor já está equipado na embarcação.\nA embarcação só pode usar APENAS um reversor!"});
             break;
         }
         case 6: {
