@@ -16,26 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+. "$here/janela_propria.sh"
 
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
-    if [ -z "${DISPLAY:-}" ]; then
-        # A display of its own; runs started together pick different ones, and one that
-        # lost the race for a number (its server exited) tries the next.
-        for i in $(seq 0 49); do
-            n=$((150 + ($$ + i) % 50))
-            [ -e "/tmp/.X$n-lock" ] && continue
-            Xvfb ":$n" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-            xvfb_pid=$!
-            sleep 1
-            if kill -0 "$xvfb_pid" 2>/dev/null; then
-                export DISPLAY=":$n"
-                break
-            fi
-            xvfb_pid=""
-        done
-        [ -n "$xvfb_pid" ] || fail "no free display for Xvfb"
-    fi
+    abrir_janela_propria || fail "no free display for Xvfb"
     # The GL driver is unloaded before the leak check runs, so what it keeps is reported
     # without names that a suppression could match; the headless runs check our leaks.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
