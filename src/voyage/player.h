@@ -9,6 +9,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
+#include "world/jogador_terreno.h"
 
 class ConfBarco;
 class ConfMotor;
@@ -24,7 +25,7 @@ class PainelViagem;
 /// destination and start pose; the scene manager sets `terreno`. At creation it builds the
 /// live copy of the vessel under itself and brings up the voyage screen; each frame, while
 /// the engine runs (the behaviour is enabled), it reads the controls and moves.
-class Player : public engine::BehaviourOf<Player> {
+class Player : public engine::BehaviourOf<Player>, public JogadorTerreno {
 public:
     engine::Ref<ConfBarco> DadosVessel;  ///< the catalog vessel (template); after set-up its live copy under this object
     engine::Ref<ConfMotor> MotorVessel;  ///< the installed engine (catalog entry)
@@ -80,7 +81,16 @@ public:
     /// Stops the engine: behaviour off, sound off, vessel stopped dead, gauges at 0.
     void DesligarMotor();
     /// Each in-game minute and at coupling: distance, last safe point, fuel text.
-    void AtualizarVariaveis();
+    void AtualizarVariaveis() override;
+
+    // --- for the scene manager (JogadorTerreno) -------------------------------------
+    engine::SceneObject* ObjetoJogador() override { return &object(); }
+    void DefTerreno(Terreno& t) override;
+    float PotenciaAtual() const override { return Potencia; }
+    /// The vessel's Combustivel -= litros, CbConsumido += litros.
+    void ConsumirCombustivel(float litros) override;
+    /// Passes the clock text to the voyage screen.
+    void Relogio(const std::string& texto) override;
 
     // --- for the screen, the world and tests --------------------------------------
     /// The voyage screen's interface, or nullptr (none set, or it is gone).

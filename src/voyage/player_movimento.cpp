@@ -12,6 +12,7 @@
 #include "voyage/painel_viagem.h"
 #include "voyage/player.h"
 #include "voyage/reboque.h"
+#include "world/terreno.h"
 
 namespace {
 
@@ -164,4 +165,15 @@ void Player::AtualizarVariaveis() {
     UltimaRot = object().eulerAngles();
     if (DadosVessel)
         if (PainelViagem* p = Painel()) p->TextoCombustivel(std::to_string(Truncar(DadosVessel->Combustivel)) + " L");
+}
+
+void Player::DefTerreno(Terreno& t) { terreno = &t; }
+
+void Player::ConsumirCombustivel(float litros) {
+    if (DadosVessel) DadosVessel->Combustivel -= litros;
+    CbConsumido += litros;
+}
+
+void Player::Relogio(const std::string& texto) {
+    if (PainelViagem* p = Painel()) p->Relogio(texto);
 }
