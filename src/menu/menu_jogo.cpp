@@ -45,20 +45,28 @@ void MenuJogo::start() {
         PrintarMensagemTela("Você é novo por aqui? Quer ver um tutorial para conhecimentos básicos?", 1, 8);
     }
 
-    if (!aviso.empty()) {
-        const int janela = JanelaAtiva();
-        if (janela == kJanelaMensagem) {
+    if (!aviso.empty()) MostrarAviso(aviso);
+}
+
+void MenuJogo::MostrarAviso(const std::string& aviso) {
+    const int janela = JanelaAtiva();
+    if (janela == kJanelaMensagem) {
+        // A notice covering another notice keeps the first one's return; only a real
+        // message is brought back.
+        if (!adiada_.existe)
             adiada_ = {true, Textos.size() > 2 && Textos[2] ? Textos[2]->text : std::string(), JanelaRecente,
                        Confirmação};
-            PrintarMensagemTela(aviso, JanelaRecente);
-        } else {
-            PrintarMensagemTela(aviso, janela < 0 ? 1 : janela);
-        }
+        PrintarMensagemTela(aviso, JanelaRecente);
+    } else {
+        PrintarMensagemTela(aviso, janela < 0 ? 1 : janela);
     }
 }
 
 void MenuJogo::update() {
     if (!sistema) return;
+    // A save that failed while the player was in the menu (a purchase, a sale, the
+    // options) is told now, not at the next start, so a player who quits still knows.
+    if (sistema->TemAvisoPendente()) MostrarAviso(sistema->TomarAvisoPendente());
     if (GemaStatus) GemaStatus->text = std::to_string(sistema->Gemas);
     if (MoedStatus) MoedStatus->text = "R$ " + std::to_string(sistema->Moedas);
 }

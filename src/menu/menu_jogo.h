@@ -140,7 +140,10 @@ private:
     /// Places the menu camera so that the copy on show fills the showcase area.
     void EnquadrarCópia(engine::SceneObject& cópia, const ConfBarco& b);
 
-    /// A message covered by the boot's notice, shown again when the notice is closed.
+    /// Puts a notice (a damaged or failed save file) on the message panel; a message it
+    /// covers comes back when the notice is closed.
+    void MostrarAviso(const std::string& aviso);
+    /// A message covered by a notice, shown again when the notice is closed.
     struct Adiada {
         bool existe = false;
         std::string texto;

@@ -33,5 +33,7 @@ public:
     const DadosGerais& DadosCarregados() const { return Dados; }
 
 private:
+    /// Leaves the player a notice when the stored preferences were damaged at start.
+    void AvisarPreferenciasDanificadas();
     bool concluida_ = false;
 };

@@ -33,8 +33,8 @@ bool LerArquivoRegistro(const DescricaoArquivo& arquivo, const std::string& nome
     // the next save, start from the defaults, and say so once.
     engine::log::warning("save file " + caminho + " cannot be read: " + r.message);
     const std::string aparte = engine::renameAside(caminho, "danificado");
-    std::string aviso = std::string("Não foi possível ler ") + arquivo.oQue + " (o arquivo " +
-                        semBarra(arquivo.nomeArquivo) + " está danificado). ";
+    std::string aviso = std::string("Não foi possível ler ") + arquivo.oQue + " (" +
+                        MotivoLeitura(r.error, semBarra(arquivo.nomeArquivo)) + "). ";
     if (!aparte.empty()) {
         engine::log::warning("kept the unreadable file as " + aparte);
         aviso += "Uma cópia foi guardada como " + nomeBase(aparte) + ", e " + arquivo.padrao + ".";
@@ -46,12 +46,38 @@ bool LerArquivoRegistro(const DescricaoArquivo& arquivo, const std::string& nome
     return false;
 }
 
+std::string MotivoLeitura(engine::SerialError erro, const std::string& nomeArquivo) {
+    switch (erro) {
+        case engine::SerialError::NoPermission:
+            return "o jogo não tem permissão para ler o arquivo " + nomeArquivo;
+        case engine::SerialError::Unreadable:
+            return "o arquivo " + nomeArquivo + " não pôde ser lido do disco";
+        default:
+            return "o arquivo " + nomeArquivo + " está danificado";
+    }
+}
+
+std::string AvisoFalhaGravacao(engine::FileWriteError erro, const std::string& oQue, const std::string& pasta) {
+    const std::string inicio = "Não foi possível salvar " + oQue;
+    switch (erro) {
+        case engine::FileWriteError::NoPermission:
+            return inicio + ": o jogo não tem permissão para gravar na pasta " + pasta +
+                   ". O arquivo anterior foi mantido.";
+        case engine::FileWriteError::NoSpace:
+            return inicio + ": o disco está cheio. O arquivo anterior foi mantido; libere espaço e tente de novo.";
+        default:
+            return inicio + ": houve um erro ao gravar no disco. O arquivo anterior foi mantido.";
+    }
+}
+
 bool GravarArquivoRegistro(const DescricaoArquivo& arquivo, const engine::SerialRecord& registro) {
     const std::string caminho = Sistema::CaminhoArquivo(arquivo.nomeArquivo);
     std::string erro;
-    if (engine::writeRecordFile(caminho, registro, &erro)) return true;
+    engine::FileWriteError tipo = engine::FileWriteError::None;
+    if (engine::writeRecordFile(caminho, registro, &erro, &tipo)) return true;
     engine::log::error("could not write " + caminho + ": " + erro);
-    Sistema::AvisarJogador(std::string("Não foi possível salvar ") + arquivo.oQue +
-                           ". O arquivo anterior foi mantido; verifique o espaço livre no disco.");
+    const auto barra = caminho.find_last_of('/');
+    const std::string pasta = barra == std::string::npos ? std::string(".") : caminho.substr(0, barra);
+    Sistema::AvisarJogador(AvisoFalhaGravacao(tipo, arquivo.oQue, pasta));
     return false;
 }

@@ -19,8 +19,16 @@ struct DescricaoArquivo {
 /// "<name>.danificado-<date>", the fact is logged and the player is told once.
 bool LerArquivoRegistro(const DescricaoArquivo& arquivo, const std::string& nomeClasse,
                         engine::SerialRecord& registro);
-/// Writes the record whole and atomically; on failure logs, tells the player and returns false.
+/// Writes the record whole and atomically; on failure logs, leaves the player a notice
+/// naming the cause (AvisoFalhaGravacao) and returns false. The screen where the save
+/// happened shows that notice at once (Sistema::TomarAvisoPendente).
 bool GravarArquivoRegistro(const DescricaoArquivo& arquivo, const engine::SerialRecord& registro);
+
+/// Why a record file could not be read, in the player's words ("o arquivo X está danificado").
+std::string MotivoLeitura(engine::SerialError erro, const std::string& nomeArquivo);
+/// The notice for a failed save of `oQue` ("o seu progresso") into the folder `pasta`:
+/// no permission to write, disk full, or another write error.
+std::string AvisoFalhaGravacao(engine::FileWriteError erro, const std::string& oQue, const std::string& pasta);
 
 /// Loads a record of type R, starting from its defaults.
 template <class R>

@@ -149,4 +149,21 @@ TEST_F(MensagemTest, BootNoticeIsShownOnceBeforeTheGreeting) {
     EXPECT_FALSE(sistema->TemAvisoPendente());
 }
 
+// A save that fails in the menu is told on the panel in the next frame, not at the
+// next start; closing it leads where the message would have led.
+TEST_F(MensagemTest, SaveThatFailsIsToldAtOnce) {
+    MenuJogo& m = AbrirMenu();
+    m.FecharMesnagemtela();
+    std::filesystem::create_directory(pasta.caminho() + Sistema::ArquivoDados + std::string(".tmp"));
+    m.PrintarMensagemTela("?", 2, 42);
+    m.ConfirmarMensagem();
+    Passo();
+    EXPECT_EQ(m.JanelaAtiva(), 6);
+    EXPECT_EQ(Mensagem(m).rfind("Não foi possível salvar o seu progresso: houve um erro ao gravar no disco", 0), 0u)
+        << Mensagem(m);
+    EXPECT_FALSE(sistema->TemAvisoPendente());
+    m.FecharMesnagemtela();
+    EXPECT_EQ(m.JanelaAtiva(), 2);
+}
+
 }  // namespace

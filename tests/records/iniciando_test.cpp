@@ -194,6 +194,42 @@ TEST_F(Boot, ProgressoDanificadoDaPadroesGuardaACopiaEOMenuAvisa) {
     EXPECT_FALSE(m.sistema->TemAvisoPendente());
 }
 
+// The stored preferences are read when the world starts; a damaged file is kept aside
+// like a damaged save, and the player hears of it on the menu.
+TEST(BootPreferencias, PreferenciasDanificadasFicamAoLadoEOMenuAvisa) {
+    engine::log::setEcho(false);
+    PastaTemporaria pasta;
+    gravarBytes(pasta.caminho() + "/Preferencias.prefs", {'T', 'C', 'V', 'R', 9, 9});
+    engine::WorldConfig cfg;
+    cfg.dataDirectory = pasta.caminho();
+    engine::World mundo(cfg);
+    Sistema* sistema = mundo.createPersistent("Sistema")->addComponent<Sistema>();
+    registerGameScenes(mundo, [](engine::World& w, Biblioteca& b) { adicionarModelos(w, b, 1); });
+    ASSERT_EQ(findSharedState(mundo).sistema, sistema);
+    mundo.loadSceneNow("Iniciando");
+    for (int i = 0; i < 10 && mundo.sceneName() != "MenudeJogo"; ++i) mundo.step(1.0f / 60.0f);
+    ASSERT_EQ(mundo.sceneName(), "MenudeJogo");
+
+    auto arquivos = pasta.conteudo();
+    ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0].rfind("Preferencias.prefs.danificado-", 0), 0u) << arquivos[0];
+    mundo.step(1.0f / 60.0f);
+    bool mostrado = false;
+    for (engine::Label* l : mundo.findComponents<engine::Label>())
+        if (l->text.find("Preferencias.prefs está danificado") != std::string::npos &&
+            l->text.find(arquivos[0]) != std::string::npos)
+            mostrado = true;
+    EXPECT_TRUE(mostrado);
+
+    // A restart through the boot scene in the same run does not tell it again.
+    EXPECT_FALSE(sistema->TemAvisoPendente());
+    Sistema::Inicializar();
+    for (int i = 0; i < 10 && mundo.sceneName() != "MenudeJogo"; ++i) mundo.step(1.0f / 60.0f);
+    mundo.step(1.0f / 60.0f);
+    EXPECT_FALSE(sistema->TemAvisoPendente());
+    engine::log::setEcho(true);
+}
+
 // The shipped registry: the authored catalog, one frame per model.
 TEST_F(Boot, CatalogoAutoradoImportaUmModeloPorQuadro) {
     registerGameScenes(*m.mundo);

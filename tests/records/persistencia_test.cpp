@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/serializer.h"
 #include "pasta_temporaria.h"
+#include "records/persistencia.h"
 #include "records/sistema.h"
 
 namespace {
@@ -231,6 +232,34 @@ TEST_F(Persistencia, GravacaoQueFalhaMantemOArquivoAnteriorEAvisa) {
     EXPECT_EQ(Sistema::CarregarDados().Moedas, 10);
     EXPECT_NE(m.sistema->TomarAvisoPendente().find("Não foi possível salvar o seu progresso"),
               std::string::npos);
+}
+
+// The notice names the cause the player can act on: permissions, a full disk, or
+// another write error; never a full disk for a permission problem.
+TEST_F(Persistencia, GravacaoQueFalhaDizACausa) {
+    {
+        engine::WorldConfig cfg;
+        cfg.dataDirectory = "/sys/tucunavi-sem-permissao";
+        engine::World semPermissao(cfg);
+        Sistema* s = semPermissao.createPersistent("Sistema")->addComponent<Sistema>();
+        EXPECT_FALSE(Sistema::SalvarDados(DadosGerais()));
+        const std::string aviso = s->TomarAvisoPendente();
+        EXPECT_NE(aviso.find("Não foi possível salvar o seu progresso: o jogo não tem permissão para gravar na "
+                             "pasta /sys/tucunavi-sem-permissao"),
+                  std::string::npos)
+            << aviso;
+        EXPECT_EQ(aviso.find("disco"), std::string::npos) << aviso;
+    }
+    std::filesystem::create_directory(m.arquivo("/Partida.save.tmp"));
+    EXPECT_FALSE(Sistema::SalvarViagem(::Partida()));
+    const std::string aviso = m.sistema->TomarAvisoPendente();
+    EXPECT_NE(aviso.find("Não foi possível salvar a sua viagem: houve um erro ao gravar no disco"), std::string::npos)
+        << aviso;
+
+    // A full disk cannot be made here; its words come from the same table.
+    EXPECT_EQ(AvisoFalhaGravacao(engine::FileWriteError::NoSpace, "o seu progresso", "/d"),
+              "Não foi possível salvar o seu progresso: o disco está cheio. O arquivo anterior foi mantido; "
+              "libere espaço e tente de novo.");
 }
 
 TEST_F(Persistencia, CenasMudamPeloNome) {

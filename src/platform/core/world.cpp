@@ -45,7 +45,8 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     previousCurrent_ = g_current;
     g_current = this;
     storage_ = std::make_unique<Storage>(config_.dataDirectory, config_.picturesDirectory, config_.productName);
-    preferences_ = std::make_unique<Preferences>(storage_->dataDirectory() + "/Preferencias.prefs");
+    // A damaged store goes aside under the same suffix as the damaged save files.
+    preferences_ = std::make_unique<Preferences>(storage_->dataDirectory() + "/Preferencias.prefs", "danificado");
     input_ = std::make_unique<Input>();
     ui_ = std::make_unique<UiSystem>(*this);  // sized from the config
     physics_ = std::make_unique<PhysicsSystem>(*this);

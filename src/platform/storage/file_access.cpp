@@ -86,7 +86,8 @@ FileReadStatus readFileBytes(const std::string& path, std::vector<std::uint8_t>&
     if (fd < 0) {
         int code = errno;
         setError(error, errnoText(code));
-        return (code == ENOENT || code == ENOTDIR) ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+        if (code == ENOENT || code == ENOTDIR) return FileReadStatus::Missing;
+        return (code == EACCES || code == EPERM) ? FileReadStatus::NoPermission : FileReadStatus::Unreadable;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -113,29 +114,55 @@ FileReadStatus readFileBytes(const std::string& path, std::vector<std::uint8_t>&
     return FileReadStatus::Ok;
 }
 
-bool writeFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+FileWriteError fileWriteErrorOf(int errnoValue) {
+    switch (errnoValue) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileWriteError::NoPermission;
+        case ENOSPC:
+        case EDQUOT:
+            return FileWriteError::NoSpace;
+        default:
+            return FileWriteError::Other;
+    }
+}
+
+bool writeFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error,
+                     FileWriteError* kind) {
+    if (kind) *kind = FileWriteError::None;
+    auto setKind = [&](int code) {
+        if (kind) *kind = fileWriteErrorOf(code);
+    };
     if (path.empty() || path.back() == '/') {
         setError(error, "not a file path: \"" + path + "\"");
+        if (kind) *kind = FileWriteError::Other;
         return false;
     }
     const std::string dir = parentOf(path);
     if (!dir.empty() && !directoryExists(dir)) {
-        std::string why;
-        if (!createDirectories(dir, &why)) {
-            setError(error, "cannot create directory " + dir + ": " + why);
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!directoryExists(dir)) {
+            setError(error, "cannot create directory " + dir + ": " +
+                                (ec ? ec.message() : std::string("a file is in the way")));
+            setKind(ec ? ec.value() : ENOTDIR);
             return false;
         }
     }
     const std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        setError(error, "cannot create " + temp + ": " + errnoText(errno));
+        int code = errno;
+        setError(error, "cannot create " + temp + ": " + errnoText(code));
+        setKind(code);
         return false;
     }
     // From here on the temporary file is ours; any failure removes it and the
     // previous file at `path` is never touched.
     auto fail = [&](const std::string& what, int code) {
         setError(error, what + " " + temp + ": " + errnoText(code));
+        setKind(code);
         ::unlink(temp.c_str());
         return false;
     };
@@ -153,6 +180,7 @@ bool writeFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int code = errno;
         setError(error, "cannot replace " + path + ": " + errnoText(code));
+        setKind(code);
         ::unlink(temp.c_str());
         return false;
     }

@@ -12,7 +12,16 @@ namespace {
 const char* const kClassName = "Preferencias";
 }  // namespace
 
-Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) { load(); }
+Preferences::Preferences(std::string filePath, std::string asideSuffix)
+    : filePath_(std::move(filePath)), asideSuffix_(std::move(asideSuffix)) {
+    load();
+}
+
+Preferences::LoadProblem Preferences::takeLoadProblem() {
+    LoadProblem p = std::move(loadProblem_);
+    loadProblem_ = {};
+    return p;
+}
 
 void Preferences::load() {
     SerialReadResult r = readRecordFile(filePath_, kClassName);
@@ -34,7 +43,8 @@ void Preferences::load() {
     }
     // Whatever the damage, the player's file is kept for inspection and the
     // game goes on with defaults.
-    std::string aside = renameAside(filePath_, "damaged");
+    std::string aside = renameAside(filePath_, asideSuffix_);
+    loadProblem_ = {true, aside, r.message};
     if (aside.empty()) {
         writeBlocked_ = true;
         log::warning("preferences: " + r.message + "; could not move it aside, so it is left untouched and "

@@ -15,9 +15,20 @@ namespace engine {
 class Preferences {
 public:
     /// Loads the store from `filePath` (a missing file is an empty store). A file
-    /// that cannot be read is renamed aside ("<file>.damaged-<time>"), the store
-    /// starts empty and one warning is logged.
-    explicit Preferences(std::string filePath);
+    /// that cannot be read is renamed aside ("<file>.<asideSuffix>-<time>"), the
+    /// store starts empty, one warning is logged and the problem is kept for the
+    /// game to tell the player (takeLoadProblem).
+    explicit Preferences(std::string filePath, std::string asideSuffix = "damaged");
+
+    /// What went wrong when the file was loaded, once: a damaged file moved aside
+    /// (`asidePath` set) or one that could not be moved (`asidePath` empty, and
+    /// nothing is saved this session). Emptied by the call.
+    struct LoadProblem {
+        bool happened = false;
+        std::string asidePath;  ///< where the unreadable file went; empty when it stayed
+        std::string reason;     ///< plain explanation, for logs
+    };
+    LoadProblem takeLoadProblem();
 
     /// The integer under `key`; 0 when absent or stored as a float.
     int getInt(const std::string& key) const;
@@ -44,6 +55,8 @@ private:
     void save();
 
     std::string filePath_;
+    std::string asideSuffix_;
+    LoadProblem loadProblem_;
     std::map<std::string, std::variant<std::int32_t, float>> values_;
     bool lastWriteOk_ = true;
     /// A damaged file that could not be moved aside is never overwritten.

@@ -282,15 +282,17 @@ SerialReadResult decodeRecord(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-bool writeRecordFile(const std::string& path, const SerialRecord& record, std::string* error) {
+bool writeRecordFile(const std::string& path, const SerialRecord& record, std::string* error,
+                     FileWriteError* kind) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = encodeRecord(record);
     } catch (const std::exception& e) {
         if (error) *error = std::string("cannot encode the record: ") + e.what();
+        if (kind) *kind = FileWriteError::Other;
         return false;
     }
-    return writeFileAtomic(path, bytes, error);
+    return writeFileAtomic(path, bytes, error, kind);
 }
 
 SerialReadResult readRecordFile(const std::string& path, const std::string& expectedClass) {
@@ -305,6 +307,10 @@ SerialReadResult readRecordFile(const std::string& path, const std::string& expe
         case FileReadStatus::Unreadable:
             result.error = SerialError::Unreadable;
             result.message = "cannot read " + path + ": " + why;
+            return result;
+        case FileReadStatus::NoPermission:
+            result.error = SerialError::NoPermission;
+            result.message = "no permission to read " + path + ": " + why;
             return result;
         case FileReadStatus::Ok:
             break;

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/storage/storage.h"
+
 namespace engine {
 
 /// Field types, in the order of the SerialValue alternatives.
@@ -41,7 +43,8 @@ struct SerialRecord {
 enum class SerialError {
     None,
     Missing,     ///< no such file
-    Unreadable,  ///< the file exists but could not be read (permissions, I/O)
+    Unreadable,    ///< the file exists but could not be read (I/O, not a file)
+    NoPermission,  ///< the file exists but this user may not read it
     Corrupt,     ///< not this format, truncated or altered
     WrongClass,  ///< a valid record of another class
 };
@@ -66,8 +69,10 @@ std::vector<std::uint8_t> encodeRecord(const SerialRecord& record);
 SerialReadResult decodeRecord(const std::vector<std::uint8_t>& bytes);
 
 /// Writes the record to `path` atomically (temporary file, flush, rename).
-/// On failure returns false, leaves any previous file intact and fills `error`.
-bool writeRecordFile(const std::string& path, const SerialRecord& record, std::string* error = nullptr);
+/// On failure returns false, leaves any previous file intact and fills `error`
+/// and `kind` (see writeFileAtomic).
+bool writeRecordFile(const std::string& path, const SerialRecord& record, std::string* error = nullptr,
+                     FileWriteError* kind = nullptr);
 /// Reads a record; with a non-empty expectedClass a record of another class is WrongClass.
 SerialReadResult readRecordFile(const std::string& path, const std::string& expectedClass = "");
 

@@ -49,16 +49,28 @@ bool createDirectories(const std::string& path, std::string* error = nullptr);
 enum class FileReadStatus {
     Ok,
     Missing,     ///< nothing at that path
-    Unreadable,  ///< there is something, but it cannot be read (permissions, a directory, I/O)
+    Unreadable,    ///< there is something, but it cannot be read (a directory, I/O)
+    NoPermission,  ///< a file this user may not read
 };
 /// Reads the whole file into `bytes` (emptied first).
 FileReadStatus readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                              std::string* error = nullptr);
+/// Why a write failed, in the terms a player can act on.
+enum class FileWriteError {
+    None,
+    NoPermission,  ///< the folder or file may not be written (permissions, read-only file system)
+    NoSpace,       ///< the disk or the user's quota is full
+    Other,         ///< anything else (I/O error, a file in the way of a folder, ...)
+};
+/// The kind of an errno value left by a failed write.
+FileWriteError fileWriteErrorOf(int errnoValue);
+
 /// Writes `bytes` to "<path>.tmp", flushes it to disk and renames it over `path`,
 /// creating missing parent directories. On failure the previous file is intact,
-/// the temporary file is removed, false is returned and `error` says why.
+/// the temporary file is removed, false is returned, `error` says why and `kind`
+/// tells which kind of failure it was.
 bool writeFileAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                     std::string* error = nullptr);
+                     std::string* error = nullptr, FileWriteError* kind = nullptr);
 /// Renames `path` to "<path>.<suffix>-YYYYMMDD-HHMMSS" (local time), adding "-2",
 /// "-3", ... rather than replacing an existing file. Returns the new path, or
 /// an empty text when the file could not be moved.

@@ -184,3 +184,25 @@ TEST_F(PreferencesTest, FailedWriteIsLoggedAndKeepsTheValueInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreferencesTest, DamagedFileIsReportedOnceWithWhereItWent) {
+    Preferences(path).setInt("Sentido", 1);
+    std::filesystem::resize_file(path, 5);
+    log.lines.clear();
+
+    Preferences prefs(path, "danificado");
+    Preferences::LoadProblem p = prefs.takeLoadProblem();
+    ASSERT_TRUE(p.happened);
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(p.asidePath, aside[0]);
+    EXPECT_NE(aside[0].find("Preferencias.prefs.danificado-"), std::string::npos) << aside[0];
+    EXPECT_FALSE(p.reason.empty());
+    EXPECT_FALSE(prefs.takeLoadProblem().happened) << "told once";
+
+    EXPECT_FALSE(Preferences(path).takeLoadProblem().happened) << "a missing file is no problem";
+}
+
+}  // namespace

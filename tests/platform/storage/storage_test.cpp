@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -175,6 +177,40 @@ TEST(StorageFiles, AtomicWriteRefusesDirectoryPaths) {
     std::filesystem::create_directory(dir / "sub");
     EXPECT_FALSE(writeFileAtomic(dir / "sub", {'x'}, &error)) << "a directory is never replaced by a file";
     EXPECT_TRUE(directoryExists(dir / "sub"));
+}
+
+// The kind of a failed write decides the player's message, so each errno a write
+// can leave must land in the right kind.
+TEST(StorageFiles, WriteFailureKinds) {
+    const std::vector<std::pair<int, FileWriteError>> cases = {
+        {EACCES, FileWriteError::NoPermission}, {EPERM, FileWriteError::NoPermission},
+        {EROFS, FileWriteError::NoPermission},  {ENOSPC, FileWriteError::NoSpace},
+        {EDQUOT, FileWriteError::NoSpace},      {EIO, FileWriteError::Other},
+        {ENOTDIR, FileWriteError::Other},       {EISDIR, FileWriteError::Other},
+    };
+    for (const auto& [code, kind] : cases) EXPECT_EQ(fileWriteErrorOf(code), kind) << std::strerror(code);
+}
+
+TEST(StorageFiles, FailedWritesTellTheirKind) {
+    TempDir dir;
+    std::string error;
+    FileWriteError kind = FileWriteError::None;
+    ASSERT_TRUE(writeFileAtomic(dir / "ok.bin", {'x'}, &error, &kind));
+    EXPECT_EQ(kind, FileWriteError::None);
+
+    // /sys refuses new files to everyone, root included.
+    EXPECT_FALSE(writeFileAtomic("/sys/tucunavi-test.save", {'x'}, &error, &kind));
+    EXPECT_EQ(kind, FileWriteError::NoPermission) << error;
+    EXPECT_FALSE(writeFileAtomic("/sys/tucunavi-test/Progresso.save", {'x'}, &error, &kind));
+    EXPECT_EQ(kind, FileWriteError::NoPermission) << error;
+
+    // A file where the folder should be is neither a permission nor a space problem.
+    storagetest::writeText(dir / "folder", "x");
+    EXPECT_FALSE(writeFileAtomic(dir / "folder/a.save", {'x'}, &error, &kind));
+    EXPECT_EQ(kind, FileWriteError::Other) << error;
+    std::filesystem::create_directory(dir / "b.save.tmp");
+    EXPECT_FALSE(writeFileAtomic(dir / "b.save", {'x'}, &error, &kind));
+    EXPECT_EQ(kind, FileWriteError::Other) << error;
 }
 
 TEST(StorageFiles, CreateDirectories) {
