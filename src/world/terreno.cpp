@@ -28,6 +28,7 @@ void Terreno::ConfigurarCena(JogadorTerreno* JogadorRef, Biblioteca& biblioteca,
     // The group may still sit inside the municipality copy that is about to be removed.
     if (Inimigos) Inimigos->setParent(&object(), true);
     object().setActive(true);
+    configurada_ = true;
 
     const Configuracoes config = Sistema::CarregarConfiguracoes();
 
@@ -76,6 +77,9 @@ void Terreno::ConfigurarCena(JogadorTerreno* JogadorRef, Biblioteca& biblioteca,
 }
 
 void Terreno::update() {
+    // The object is authored inactive; should it be left active, the preparation screen's
+    // frames still must not run a clock and a streaming that have nothing set up.
+    if (!configurada_) return;
     OtimizaçãoInimigas();
     OtimizaçãoTerrenos();
     OtimizaçãoEdificios();

@@ -118,7 +118,8 @@ private:
     ConcorrenteTerreno* ConcorrenteDe(std::size_t indice, engine::SceneObject& filho);
     engine::MaterialPtr Sortear(const std::vector<engine::MaterialPtr>& lista);
 
-    bool solAtivo_ = true;  ///< the sun's state when the scene has no sun object
+    bool configurada_ = false;  ///< ConfigurarCena ran: the frame hook may work
+    bool solAtivo_ = true;      ///< the sun's state when the scene has no sun object
     engine::Ref<engine::Behaviour> jogadorRef_;  ///< the vessel's behaviour (implements JogadorTerreno)
     engine::Behaviour* jogadorVisto_ = nullptr;   ///< the behaviour jogador_ was cast from
     JogadorTerreno* jogador_ = nullptr;

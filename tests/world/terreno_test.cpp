@@ -22,6 +22,11 @@ TEST(ConfigurarCena, ActivatesTheManagerAndHandsItThePlayerTheRadiusAndOneSlotPe
     cena.terreno->Hora = 12;
     for (int i = 0; i < 500; ++i) cena.world().step(0.25f);
     EXPECT_EQ(cena.terreno->Minuto, 0);
+    // Left active by mistake, it still waits for the set-up.
+    cena.terreno->object().setActive(true);
+    for (int i = 0; i < 100; ++i) cena.world().step(0.25f);
+    EXPECT_EQ(cena.terreno->Minuto, 0);
+    cena.terreno->object().setActive(false);
 
     cena.configurar(jogador, 7, 5);
     EXPECT_TRUE(cena.terreno->object().activeSelf());
