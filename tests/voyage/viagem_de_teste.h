@@ -34,6 +34,8 @@ public:
     /// The power the controls give this frame; default: unchanged.
     std::function<float(float, int)> potencia;
     float leme = 0;
+    /// The rudder for a target speed; default: `leme`.
+    std::function<float(float)> lemeDe;
 
     void ConfigurarTela(Player& j) override {
         ++configurada;
@@ -54,7 +56,7 @@ public:
         ++chamadasPotencia;
         return potencia ? potencia(C, P) : C;
     }
-    float DefVetorDireção(float) override { return leme; }
+    float DefVetorDireção(float v) override { return lemeDe ? lemeDe(v) : leme; }
     std::string ultima() const { return mensagens.empty() ? std::string() : mensagens.back(); }
 };
 

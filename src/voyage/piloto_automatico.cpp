@@ -1,0 +1,188 @@
+#include "voyage/piloto_automatico.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalog/conf_barco.h"
+#include "platform/core/world.h"
+#include "platform/ui/input.h"
+#include "records/sistema.h"
+#include "voyage/controles.h"
+#include "voyage/player.h"
+#include "world/geo/mapa_rio.h"
+
+namespace {
+
+constexpr float kPassoAmostra = 2.5f;   ///< units between the samples of a line's water test
+constexpr float kPassoRota = 20;        ///< units between the route points a path is built from
+constexpr float kRaioChegada = 8;       ///< units: this close to the goal (or inside its box) is there
+constexpr float kZonaRumo = 1.5f;       ///< degrees of heading error left alone
+constexpr int kQuadrosVisada = 15;      ///< frames between looks for a waypoint further on
+
+float Horizontal(engine::Vec3 a, engine::Vec3 b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace
+
+bool LinhaNaÁgua(const MapaRio* mapa, engine::Vec3 a, engine::Vec3 b, float folga) {
+    if (!mapa || !mapa->pronto()) return true;
+    const float d = Horizontal(a, b);
+    const int n = std::max(1, static_cast<int>(std::ceil(d / kPassoAmostra)));
+    for (int i = 0; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        if (mapa->distânciaMargem(a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t) > -folga) return false;
+    }
+    return true;
+}
+
+engine::Vec3 PontoNaÁgua(const MapaRio* mapa, engine::Vec3 p, float folga) {
+    p.y = 0;
+    if (!mapa || !mapa->pronto() || mapa->distânciaMargem(p.x, p.z) <= -folga || mapa->rota().vazia()) return p;
+    const engine::Vec3 rio = mapa->rota().projetar(p.x, p.z).ponto;
+    const float d = Horizontal(p, rio);
+    for (float s = 0; s < d; s += kPassoAmostra) {
+        const float t = s / d;
+        const engine::Vec3 q{p.x + (rio.x - p.x) * t, 0, p.z + (rio.z - p.z) * t};
+        if (mapa->distânciaMargem(q.x, q.z) <= -folga) return q;
+    }
+    return rio;
+}
+
+std::vector<engine::Vec3> PlanejarCaminho(const MapaRio* mapa, engine::Vec3 de, engine::Vec3 para, float folga) {
+    de.y = para.y = 0;
+    if (!mapa || !mapa->pronto() || mapa->rota().vazia() || LinhaNaÁgua(mapa, de, para, folga)) return {para};
+    const RotaRio& rota = mapa->rota();
+    const float s0 = rota.projetar(de.x, de.z).aoLongo;
+    const float s1 = rota.projetar(para.x, para.z).aoLongo;
+    std::vector<engine::Vec3> pontos;
+    const float sentido = s1 >= s0 ? 1.0f : -1.0f;
+    for (float s = s0; sentido * (s1 - s) > 0; s += sentido * kPassoRota) pontos.push_back(rota.pontoEm(s));
+    pontos.push_back(rota.pontoEm(s1));
+    pontos.push_back(para);
+
+    // Greedy cuts: from each point on, the furthest point still in plain sight over water.
+    // Where the channel is narrower than the margin the route's own points are followed
+    // with what margin the water leaves.
+    std::vector<engine::Vec3> caminho;
+    engine::Vec3 aqui = de;
+    std::size_t i = 0;
+    while (i < pontos.size()) {
+        std::size_t j = i;
+        float margem = folga;
+        while (margem > 0 && !LinhaNaÁgua(mapa, aqui, pontos[j], margem)) margem = margem > 2 ? margem * 0.5f : 0;
+        while (j + 1 < pontos.size() && LinhaNaÁgua(mapa, aqui, pontos[j + 1], margem)) ++j;
+        caminho.push_back(pontos[j]);
+        aqui = pontos[j];
+        i = j + 1;
+    }
+    return caminho;
+}
+
+PilotoAutomatico::PilotoAutomatico(const MapaRio* mapa, engine::Vec3 alvo, float velocidadeMax)
+    : mapa_(mapa), alvoPedido_(alvo), alvo_(alvo), velocidadeMax_(velocidadeMax) {}
+
+void PilotoAutomatico::Planejar(const Player& jogador) {
+    const engine::Vec3 aqui = jogador.object().position();
+    caminho_ = PlanejarCaminho(mapa_, aqui, alvo_, folga_);
+    próximo_ = 0;
+}
+
+void PilotoAutomatico::Teclas(engine::Input& input, bool w, bool s, bool a, bool d) {
+    const std::pair<const char*, bool> quer[] = {{"w", w}, {"s", s}, {"a", a}, {"d", d}};
+    for (const auto& [tecla, segurar] : quer) {
+        const bool segura = seguradas_.count(tecla) > 0;
+        if (segurar && !segura) {
+            input.keyDown(tecla);
+            seguradas_.insert(tecla);
+        } else if (!segurar && segura) {
+            input.keyUp(tecla);
+            seguradas_.erase(tecla);
+        }
+    }
+}
+
+PilotoAutomatico::Estado PilotoAutomatico::Terminar(engine::Input& input, Estado e) {
+    Teclas(input, false, false, false, false);
+    estado_ = e;
+    return e;
+}
+
+PilotoAutomatico::Estado PilotoAutomatico::Falhar(engine::Input& input, std::string motivo) {
+    motivo_ = std::move(motivo);
+    return Terminar(input, Estado::Falhou);
+}
+
+PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& jogador) {
+    if (estado_ != Estado::Navegando) return estado_;
+    engine::Input& input = world.input();
+    if (!jogador.DadosVessel) return Falhar(input, "the player's vessel has no boat");
+    if (!jogador.sistema || jogador.sistema->Controles != static_cast<int>(ModoControle::Teclado))
+        return Falhar(input, "pilot sails with the keyboard controls: choose \"Teclado\" in the options first");
+    const ConfBarco& barco = *jogador.DadosVessel;
+    const int P = jogador.PotenciaMotor();
+    const float peso = jogador.PesoBruto > 0 ? jogador.PesoBruto : 1.0f;
+    // A tug alone is held at 40 % of its power.
+    const float fração = (barco.Classe == "RBC" && !jogador.Balsa) ? 0.4f : 1.0f;
+    const float cruzeiro = fração * static_cast<float>(P) * 55 / peso;
+
+    if (!iniciado_) {
+        iniciado_ = true;
+        folga_ = barco.Largura * 0.5f + 12;
+        alvo_ = PontoNaÁgua(mapa_, alvoPedido_, folga_);
+        Planejar(jogador);
+        float comprimento = 0;
+        engine::Vec3 a = jogador.object().position();
+        for (const auto& p : caminho_) {
+            comprimento += Horizontal(a, p);
+            a = p;
+        }
+        início_ = world.time().time;
+        limite_ = 120.0 + 3.0 * comprimento / std::max(0.3f, std::min(cruzeiro, 3.0f));
+    }
+
+    if (world.time().time - início_ > limite_)
+        return Falhar(input, "pilot did not get there within " + std::to_string(static_cast<int>(limite_)) +
+                                 " s of game time");
+    if (!jogador.MotorLigado())
+        return Falhar(input, jogador.DadosVessel->Combustivel <= 0 ? "pilot ran out of fuel"
+                                                                    : "pilot found the vessel's engine stopped");
+
+    // The vessel put back at its last safe point: it ran aground.
+    if (velocidadeAntes_ > 0.05f && jogador.VelocidadeAtual() == 0 && jogador.Potencia == 0) {
+        if (++encalhes_ > kEncalhesMax)
+            return Falhar(input, "pilot ran aground " + std::to_string(encalhes_) + " times");
+        Planejar(jogador);
+    }
+    velocidadeAntes_ = std::fabs(jogador.VelocidadeAtual());
+
+    const engine::Vec3 aqui = jogador.object().position();
+    // Further waypoints that came into sight are taken at once.
+    if (++quadros_ % kQuadrosVisada == 0)
+        while (próximo_ + 1 < caminho_.size() && LinhaNaÁgua(mapa_, aqui, caminho_[próximo_ + 1], folga_)) ++próximo_;
+    const float raioPasso = std::max(25.0f, barco.Comprimento);
+    while (próximo_ + 1 < caminho_.size() && Horizontal(aqui, caminho_[próximo_]) < raioPasso) ++próximo_;
+    const engine::Vec3 ponto = caminho_.empty() ? alvo_ : caminho_[próximo_];
+
+    float resta = Horizontal(aqui, ponto);
+    for (std::size_t k = próximo_ + 1; k < caminho_.size(); ++k) resta += Horizontal(caminho_[k - 1], caminho_[k]);
+    const float raioChegada = std::max(kRaioChegada, barco.Comprimento * 0.5f);
+    const bool lá = Horizontal(aqui, alvo_) <= raioChegada;
+    if (lá && std::fabs(jogador.Velocidade) <= velocidadeMax_) return Terminar(input, Estado::Chegou);
+
+    const float rumoDesejado = std::atan2(ponto.x - aqui.x, ponto.z - aqui.z) * 180.0f / 3.1415927f;
+    const float erro = engine::wrapDegrees180(rumoDesejado - jogador.object().eulerAngles().y);
+
+    // Slow down so that the speed decays to the limit on the last stretch; slow for sharp turns.
+    const float lento = std::max(0.05f, std::min(velocidadeMax_ * 0.7f, cruzeiro));
+    float desejada = std::clamp(0.08f * (resta - raioChegada), lento, std::max(lento, cruzeiro));
+    if (std::fabs(erro) > 50) desejada = std::min(desejada, std::max(lento, 0.35f * cruzeiro));
+    if (lá) desejada = 0;
+    const float passo = cruzeiro / (100 * fração);  // target speed of one power step
+    const bool acelerar = jogador.Velocidade < desejada - passo * 0.5f;
+    const bool frear = jogador.Velocidade > desejada + passo * 0.5f;
+
+    Teclas(input, acelerar, frear, erro < -kZonaRumo, erro > kZonaRumo);
+    return Estado::Navegando;
+}

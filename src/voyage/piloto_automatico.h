@@ -1,0 +1,76 @@
+// The autopilot of scripts and demos: sails the player's vessel to a point through the
+// keys of keyboard mode, as a player at the keyboard would, along the river's channel.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+class World;
+class Input;
+}
+class MapaRio;
+class Player;
+
+/// Waypoints from `de` to `para` over water: along the river's route between the two
+/// points' projections, cut short wherever the straight line keeps `folga` units off the
+/// banks. Without a map (or when the straight line is clear) just `para`. y is 0.
+std::vector<engine::Vec3> PlanejarCaminho(const MapaRio* mapa, engine::Vec3 de, engine::Vec3 para, float folga);
+
+/// The straight line from `a` to `b` stays `folga` units off the banks (always true without a map).
+bool LinhaNaÁgua(const MapaRio* mapa, engine::Vec3 a, engine::Vec3 b, float folga);
+
+/// A water point near `p`: `p` itself when it is `folga` off the banks, else the first such
+/// point walking from `p` toward the river's route.
+engine::Vec3 PontoNaÁgua(const MapaRio* mapa, engine::Vec3 p, float folga);
+
+/// Drives one vessel to one point. Call Passo once per frame, before the world's step; it
+/// holds and releases "w", "s", "a" and "d" through the world's input.
+class PilotoAutomatico {
+public:
+    enum class Estado { Navegando, Chegou, Falhou };
+
+    /// `alvo` in scene units (y ignored); `caixaAlvo`: the target's box half-sizes on x and z
+    /// (0, 0 for a point): being inside it counts as there. `velocidadeMax`: target speed,
+    /// units/s, at or below which the vessel must arrive.
+    PilotoAutomatico(const MapaRio* mapa, engine::Vec3 alvo, float velocidadeMax);
+
+    /// Reads the vessel, presses or releases keys. Once it returns Chegou or Falhou every
+    /// key it held is released.
+    Estado Passo(engine::World& world, Player& jogador);
+    /// Why it failed ("" otherwise).
+    const std::string& Motivo() const { return motivo_; }
+    Estado estado() const { return estado_; }
+    /// Game seconds it allows itself (known after the first Passo).
+    double Limite() const { return limite_; }
+    int Encalhes() const { return encalhes_; }
+    const std::vector<engine::Vec3>& Caminho() const { return caminho_; }
+
+    static constexpr int kEncalhesMax = 3;  ///< groundings tolerated; the next one fails
+
+private:
+    void Planejar(const Player& jogador);
+    void Teclas(engine::Input& input, bool w, bool s, bool a, bool d);
+    Estado Falhar(engine::Input& input, std::string motivo);
+    Estado Terminar(engine::Input& input, Estado e);
+
+    const MapaRio* mapa_;
+    engine::Vec3 alvoPedido_;
+    engine::Vec3 alvo_;  ///< on the water
+    float velocidadeMax_;
+    float folga_ = 10;
+    std::vector<engine::Vec3> caminho_;
+    std::size_t próximo_ = 0;
+    bool iniciado_ = false;
+    double início_ = 0;
+    double limite_ = 0;
+    int encalhes_ = 0;
+    float velocidadeAntes_ = 0;
+    int quadros_ = 0;
+    Estado estado_ = Estado::Navegando;
+    std::string motivo_;
+    std::set<std::string> seguradas_;
+};

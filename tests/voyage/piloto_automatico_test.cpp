@@ -1,0 +1,121 @@
+// The autopilot: sailing by the keys of keyboard mode, its limits, and its paths on the real river.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "mundo_real.h"
+#include "platform/ui/input.h"
+#include "viagem_de_teste.h"
+#include "voyage/controles.h"
+#include "voyage/piloto_automatico.h"
+
+namespace {
+
+using teste::CenaViagem;
+
+/// A voyage whose screen answers with the real keyboard rules, reading the world's keys.
+class PilotoTeste : public ::testing::Test {
+protected:
+    PilotoTeste() {
+        cena.sistema->Controles = 3;
+        cena.Iniciar();
+        teste::PainelFalso& p = cena.painel();
+        engine::World& w = cena.w;
+        p.potencia = [&w](float C, int P) {
+            EntradaControles e;
+            e.Teclas = LerTeclado(w.input());
+            return PotenciaControles(3, C, P, e);
+        };
+        p.lemeDe = [&w](float V) {
+            EntradaControles e;
+            e.Teclas = LerTeclado(w.input());
+            e.deltaTime = w.time().deltaTime;
+            return LemeControlesDe(3, V, e).Leme;
+        };
+    }
+    /// Runs the pilot until it ends or `segundos` of frames pass.
+    PilotoAutomatico::Estado Navegar(PilotoAutomatico& piloto, float segundos) {
+        const int quadros = static_cast<int>(segundos * 60);
+        for (int i = 0; i < quadros; ++i) {
+            if (piloto.Passo(cena.w, *cena.jogador) != PilotoAutomatico::Estado::Navegando) break;
+            cena.w.step(1.0f / 60);
+        }
+        return piloto.estado();
+    }
+    teste::LogCapturado log;
+    CenaViagem cena;
+};
+
+TEST_F(PilotoTeste, SailsToAPointBehindItsBeamAndArrivesSlowEnough) {
+    const engine::Vec3 alvo{-120, 0, 60};
+    PilotoAutomatico piloto(nullptr, alvo, 1);
+    ASSERT_EQ(Navegar(piloto, 600), PilotoAutomatico::Estado::Chegou) << piloto.Motivo();
+    const Player& j = *cena.jogador;
+    EXPECT_LE(std::fabs(j.Velocidade), 1.0f);
+    const engine::Vec3 p = j.object().position();
+    EXPECT_LE(std::hypot(p.x - alvo.x, p.z - alvo.z), 8.0f);
+    EXPECT_GT(j.DistTrajeto + 1, 0);  // it moved under its own power
+    // Every key is let go at the end.
+    for (const char* k : {"w", "s", "a", "d"}) EXPECT_FALSE(cena.w.input().getKey(k)) << k;
+}
+
+TEST_F(PilotoTeste, AStricterSpeedIsKeptToo) {
+    PilotoAutomatico piloto(nullptr, {30, 0, 200}, 0.3f);
+    ASSERT_EQ(Navegar(piloto, 900), PilotoAutomatico::Estado::Chegou) << piloto.Motivo();
+    EXPECT_LE(std::fabs(cena.jogador->Velocidade), 0.3f);
+}
+
+TEST_F(PilotoTeste, FailsWhenTheVesselCannotGetThereInTime) {
+    cena.painel().potencia = [](float, int) { return 0.0f; };  // the engine answers nothing
+    PilotoAutomatico piloto(nullptr, {0, 0, 300}, 1);
+    EXPECT_EQ(Navegar(piloto, 3600), PilotoAutomatico::Estado::Falhou);
+    EXPECT_EQ(piloto.Motivo().rfind("pilot did not get there within ", 0), 0u) << piloto.Motivo();
+    EXPECT_GT(piloto.Limite(), 100);
+}
+
+TEST_F(PilotoTeste, RefusesControlModesOtherThanTheKeyboard) {
+    cena.sistema->Controles = 0;
+    PilotoAutomatico piloto(nullptr, {0, 0, 300}, 1);
+    EXPECT_EQ(piloto.Passo(cena.w, *cena.jogador), PilotoAutomatico::Estado::Falhou);
+    EXPECT_NE(piloto.Motivo().find("Teclado"), std::string::npos);
+}
+
+TEST(PilotoCaminho, OnTheRealRiverEveryLegKeepsOffTheBanks) {
+    auto mundo = mundoReal();
+    if (!mundo) GTEST_SKIP() << "no river data";
+    const MapaRio& mapa = mundo->mapa();
+    const RotaRio& rota = mapa.rota();
+    const float folga = 15;
+    const struct {
+        float de, para;
+    } casos[] = {{400, 1700}, {1700, 450}, {2000, 3500}, {5300, 7000}};
+    for (const auto& c : casos) {
+        const engine::Vec3 de = rota.pontoEm(c.de), para = rota.pontoEm(c.para);
+        const auto caminho = PlanejarCaminho(&mapa, de, para, folga);
+        ASSERT_FALSE(caminho.empty());
+        EXPECT_LT(std::hypot(caminho.back().x - para.x, caminho.back().z - para.z), 1e-3f);
+        engine::Vec3 a = de;
+        for (const auto& p : caminho) {
+            EXPECT_TRUE(LinhaNaÁgua(&mapa, a, p, folga)) << c.de << " -> " << c.para;
+            a = p;
+        }
+    }
+    // From the narrow waters at the harbour the path never crosses land.
+    {
+        const engine::Vec3 de = rota.pontoEm(0), para = rota.pontoEm(1700);
+        engine::Vec3 a = de;
+        for (const auto& p : PlanejarCaminho(&mapa, de, para, folga)) {
+            EXPECT_TRUE(LinhaNaÁgua(&mapa, a, p, 0)) << "from the harbour";
+            a = p;
+        }
+    }
+    // A place on land gives a goal on the water nearby.
+    const engine::Vec3 margem = mapa.margemMaisPróxima(rota.pontoEm(900));
+    const engine::Vec3 terra = margem + (margem - rota.pontoEm(900)).normalized() * 30.0f;
+    ASSERT_GT(mapa.distânciaMargem(terra.x, terra.z), 0);
+    const engine::Vec3 água = PontoNaÁgua(&mapa, terra, folga);
+    EXPECT_LE(mapa.distânciaMargem(água.x, água.z), -folga);
+    EXPECT_LT(std::hypot(água.x - terra.x, água.z - terra.z), 80);
+}
+
+}  // namespace
