@@ -5,6 +5,8 @@
 #include "content/boot_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/menu/menu_ui.h"
+#include "content/voyage/cena_viagem.h"
+#include "content/voyage/tela_preparacao.h"
 #include "content/vessels/catalogo_autorado.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -34,14 +36,23 @@ engine::SceneObject* titledPage(engine::World& world, const std::string& title) 
     return tela;
 }
 
-// The voyage itself is not built yet: say so, and give the player the way back.
-void buildVoyagePlaceholder(engine::World& world) {
+// Without the river's data there is no voyage: say so, and give the player the way back.
+void buildVoyageUnavailable(engine::World& world) {
     engine::SceneObject* tela = titledPage(world, "Viagem");
-    menu_ui::TextoEm(world, tela, "Aviso", "A viagem pelo rio chega numa próxima versão do jogo. Sua embarcação e seu progresso estão salvos.",
+    menu_ui::TextoEm(world, tela, "Aviso", "Não foi possível carregar o rio desta viagem. Sua embarcação e seu progresso estão salvos.",
             {0.5f, 0.5f}, {0, -40}, {900, 80}, 22, menu_ui::kTexto, engine::HAlign::Center);
     engine::Button* voltar =
         menu_ui::Botao(world, tela, "VoltarAoMenu", "Voltar ao menu", {0.5f, 0.5f}, {0, 80}, {300, 56});
     voltar->onClick.add([] { Sistema::MenuPrincipal(); });
+}
+
+void buildVoyageScene(engine::World& world) {
+    CenaViagem cena = MontarCenaViagem(world);
+    if (!cena.terreno) {
+        buildVoyageUnavailable(world);
+        return;
+    }
+    MontarTelaPreparacao(world, cena, findSharedState(world));
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog
     ensureSharedState(world, buildCatalog);
     world.registerScene("Iniciando", buildBootScene);
     world.registerScene("MenudeJogo", buildMenuScene);
-    world.registerScene("Background", buildVoyagePlaceholder);
+    world.registerScene("Background", buildVoyageScene);
 }
 
 void registerGameScenes(engine::World& world) {
