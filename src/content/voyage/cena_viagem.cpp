@@ -201,6 +201,12 @@ std::shared_ptr<const GeografiaRio> GeografiaDaViagem() {
     return geo;
 }
 
+void LembrarModelosDaViagem(engine::World& w, std::size_t desde) {
+    ModelosDaViagem& m = modelosDaViagem(w);
+    const auto& raízes = w.roots(engine::Zone::Template);
+    for (std::size_t i = desde; i < raízes.size(); ++i) m.modelos.emplace_back(raízes[i].get());
+}
+
 CenaViagem MontarCenaViagem(engine::World& w) {
     CenaViagem cena;
     ModelosDaViagem& anteriores = modelosDaViagem(w);
@@ -210,6 +216,7 @@ CenaViagem MontarCenaViagem(engine::World& w) {
 
     std::shared_ptr<const GeografiaRio> geo = GeografiaDaViagem();
     if (!geo) return cena;
+    const std::size_t modelosAntes = w.roots(engine::Zone::Template).size();
     const MapaRio& mapa = geo->mundo->mapa();
 
     engine::RenderSettings& rs = w.renderSettings();
@@ -227,13 +234,11 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     rs.sun = luz;
 
     MundoNaCena mundo = MontarMundoNaCena(w, *geo);
-    for (SceneObject* t : mundo.TerrenosPrefab) anteriores.modelos.emplace_back(t);
 
     SharedState partilhado = findSharedState(w);
     EmbarcaveisViagem emb = ConstruirEmbarcaveis(w);
-    for (SceneObject* t : emb.Embarcavel) anteriores.modelos.emplace_back(t);
     cena.municípios = ConstruirMunicipios(w, *geo, *mundo.Estruturas, partilhado.biblioteca);
-    for (SceneObject* t : cena.municípios) anteriores.modelos.emplace_back(t);
+    LembrarModelosDaViagem(w, modelosAntes);
 
     // The scene manager waits, inactive, for the preparation screen's ConfigurarCena.
     SceneObject* objTerreno = w.createObject("Terreno");

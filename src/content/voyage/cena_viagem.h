@@ -31,3 +31,7 @@ struct CenaViagem {
 /// object wired to all of them. The templates of an earlier build are removed first.
 /// Returns an empty result (terreno null) when the geography cannot be loaded.
 CenaViagem MontarCenaViagem(engine::World& world);
+
+/// The voyage scene's templates are made anew at each build: templates made from now on
+/// (roots of the template zone after the first `desde`) are removed by the next build.
+void LembrarModelosDaViagem(engine::World& world, std::size_t desde);

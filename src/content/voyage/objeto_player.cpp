@@ -1,11 +1,14 @@
 #include "content/voyage/objeto_player.h"
 
+#include "content/voyage/tela_jogo_layout.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/body.h"
 #include "platform/physics/volume.h"
 #include "records/sistema.h"
+#include "screen/tela_jogo.h"
 #include "voyage/player.h"
 
 engine::SceneObject* ConstruirObjetoPlayer(engine::World& w, Sistema* sistema) {
@@ -18,5 +21,7 @@ engine::SceneObject* ConstruirObjetoPlayer(engine::World& w, Sistema* sistema) {
     p->RoncoMotor = ronco->addComponent<engine::AudioSource>();
     p->Buzina = buzina->addComponent<engine::AudioSource>();
     p->sistema = sistema;
+    if (engine::SceneObject* tela = MontarTelaJogo(w)) p->TelaPainel = tela->getComponent<TelaJogo>();
+    p->MapaReal = MontarMinimapa(w, *t);
     return t;
 }

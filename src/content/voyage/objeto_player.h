@@ -8,6 +8,6 @@ class World;
 class Sistema;
 
 /// Template "Player": the Player behaviour with its collision box and body, the engine's
-/// and the horn's sound sources, and the shared Sistema. The vessel's own model is put
-/// under it by the Player at its set-up.
+/// and the horn's sound sources, the shared Sistema, the voyage HUD template and the
+/// minimap rig. The vessel's own model is put under it by the Player at its set-up.
 engine::SceneObject* ConstruirObjetoPlayer(engine::World& world, Sistema* sistema);

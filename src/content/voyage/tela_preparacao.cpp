@@ -23,7 +23,9 @@ Preparação* MontarTelaPreparacao(engine::World& w, const CenaViagem& cena, con
     prep->sistema = partilhado.sistema;
     prep->biblioteca = partilhado.biblioteca;
     for (engine::SceneObject* m : cena.municípios) prep->MunipSelect.emplace_back(m);
+    const std::size_t modelosAntes = w.roots(engine::Zone::Template).size();
     engine::SceneObject* jogador = ConstruirObjetoPlayer(w, partilhado.sistema);
+    LembrarModelosDaViagem(w, modelosAntes);
     prep->ObjetoPlayer = jogador->getComponent<Player>();
     if (partilhado.biblioteca)
         for (std::size_t i = 0; i < partilhado.biblioteca->Fretados.size(); ++i)
