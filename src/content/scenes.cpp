@@ -8,6 +8,7 @@
 #include "content/voyage/cena_viagem.h"
 #include "content/voyage/tela_preparacao.h"
 #include "content/vessels/catalogo_autorado.h"
+#include "content/voyage/cameras_barco.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
@@ -67,7 +68,7 @@ void registerGameScenes(engine::World& world, const CatalogBuilder& buildCatalog
 void registerGameScenes(engine::World& world) {
     registerGameScenes(world, [](engine::World& w, Biblioteca& biblioteca) {
         std::string erro;
-        if (MontarCatálogoAutorado(biblioteca, w, &erro)) return;
+        if (MontarCatálogoAutorado(biblioteca, w, &erro, OpçõesCâmerasDeBarco())) return;
         // The game still starts (with nothing to buy) and says why, instead of stopping.
         engine::log::error("vessel catalog not loaded: " + erro);
         Sistema::AvisarJogador("Não foi possível carregar o catálogo de embarcações; a loja ficará vazia.");
