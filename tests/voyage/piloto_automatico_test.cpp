@@ -7,6 +7,7 @@
 #include "platform/ui/input.h"
 #include "viagem_de_teste.h"
 #include "voyage/controles.h"
+#include "voyage/comando_pilot.h"
 #include "voyage/piloto_automatico.h"
 
 namespace {
@@ -116,6 +117,63 @@ TEST(PilotoCaminho, OnTheRealRiverEveryLegKeepsOffTheBanks) {
     const engine::Vec3 água = PontoNaÁgua(&mapa, terra, folga);
     EXPECT_LE(mapa.distânciaMargem(água.x, água.z), -folga);
     EXPECT_LT(std::hypot(água.x - terra.x, água.z - terra.z), 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComandoPilotLeitura, ReadsANameOrAPointAndAnOptionalSpeed) {
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+        std::string nome;
+        float x, z, v;
+    } casos[] = {
+        {{"PS-01"}, true, "PS-01", 0, 0, 1},
+        {{"Porto de Itacoatiara", "0.5"}, true, "Porto de Itacoatiara", 0, 0, 0.5f},
+        {{"-2998.4", "-78.4"}, true, "", -2998.4f, -78.4f, 1},
+        {{"100", "200", "2"}, true, "", 100, 200, 2},
+        {{}, false, "", 0, 0, 1},
+        {{"PS-01", "0"}, false, "", 0, 0, 1},
+        {{"PS-01", "fast"}, false, "", 0, 0, 1},
+        {{"1", "2", "3", "4"}, false, "", 0, 0, 1},
+    };
+    for (const auto& c : casos) {
+        PedidoPilot p;
+        std::string motivo;
+        EXPECT_EQ(LerPedidoPilot(c.args, p, motivo), c.ok) << (c.args.empty() ? "" : c.args[0]);
+        if (!c.ok) {
+            EXPECT_FALSE(motivo.empty());
+            continue;
+        }
+        EXPECT_EQ(p.nome, c.nome);
+        if (c.nome.empty()) {
+            EXPECT_FLOAT_EQ(p.ponto.x, c.x);
+            EXPECT_FLOAT_EQ(p.ponto.z, c.z);
+        }
+        EXPECT_FLOAT_EQ(p.velocidade, c.v);
+    }
+}
+
+TEST_F(PilotoTeste, TheCommandFindsTheVesselAndTheTargetByName) {
+    auto* cais = cena.w.createObject("Cais do teste");
+    cais->setPosition({80, 0, 140});
+    PedidoPilot pedido;
+    pedido.nome = "Cais do teste";
+    ComandoPilot comando(pedido, [] { return static_cast<const MapaRio*>(nullptr); });
+    ComandoPilot::Resultado r = ComandoPilot::Resultado::Continua;
+    for (int i = 0; i < 60 * 600 && r == ComandoPilot::Resultado::Continua; ++i) {
+        r = comando.Passo(cena.w);
+        cena.w.step(1.0f / 60);
+    }
+    EXPECT_EQ(r, ComandoPilot::Resultado::Pronto) << comando.Motivo();
+
+    PedidoPilot ausente;
+    ausente.nome = "Nenhum";
+    ComandoPilot falha(ausente, nullptr);
+    EXPECT_EQ(falha.Passo(cena.w), ComandoPilot::Resultado::Falhou);
+    EXPECT_EQ(falha.Motivo(), "pilot: no active object named \"Nenhum\"");
 }
 
 }  // namespace

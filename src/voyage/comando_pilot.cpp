@@ -1,0 +1,77 @@
+#include "voyage/comando_pilot.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/core/world.h"
+#include "platform/physics/volume.h"
+#include "voyage/player.h"
+
+namespace {
+
+bool Número(const std::string& s, float& v) {
+    if (s.empty()) return false;
+    char* fim = nullptr;
+    const double d = std::strtod(s.c_str(), &fim);
+    if (fim != s.c_str() + s.size() || !std::isfinite(d)) return false;
+    v = static_cast<float>(d);
+    return true;
+}
+
+}  // namespace
+
+bool LerPedidoPilot(const std::vector<std::string>& a, PedidoPilot& pedido, std::string& motivo) {
+    pedido = PedidoPilot{};
+    float x = 0, z = 0;
+    std::size_t resto = 1;
+    if (a.size() >= 2 && Número(a[0], x) && Número(a[1], z)) {
+        pedido.ponto = {x, 0, z};
+        resto = 2;
+    } else if (!a.empty()) {
+        pedido.nome = a[0];
+    } else {
+        motivo = "pilot needs a TARGET: an object's name or x z";
+        return false;
+    }
+    if (a.size() > resto + 1) {
+        motivo = "pilot takes TARGET and at most a SPEED";
+        return false;
+    }
+    if (a.size() == resto + 1 && (!Número(a[resto], pedido.velocidade) || pedido.velocidade <= 0)) {
+        motivo = "pilot's SPEED must be a positive number, not \"" + a[resto] + "\"";
+        return false;
+    }
+    return true;
+}
+
+ComandoPilot::ComandoPilot(PedidoPilot pedido, std::function<const MapaRio*()> mapa)
+    : pedido_(std::move(pedido)), mapa_(std::move(mapa)) {}
+
+ComandoPilot::Resultado ComandoPilot::Passo(engine::World& world) {
+    engine::SceneObject* objeto = world.findObject("Player");
+    Player* jogador = objeto ? objeto->getComponent<Player>() : nullptr;
+    if (!jogador) {
+        motivo_ = "pilot: no player's vessel (\"Player\") in the scene";
+        return Resultado::Falhou;
+    }
+    if (!piloto_) {
+        engine::Vec3 alvo = pedido_.ponto;
+        if (!pedido_.nome.empty()) {
+            engine::SceneObject* o = world.findObject(pedido_.nome);
+            if (!o) {
+                motivo_ = "pilot: no active object named \"" + pedido_.nome + "\"";
+                return Resultado::Falhou;
+            }
+            const auto* caixa = o->getComponent<engine::BoxVolume>();
+            alvo = caixa ? caixa->worldCenter() : o->position();
+        }
+        piloto_ = std::make_unique<PilotoAutomatico>(mapa_ ? mapa_() : nullptr, alvo, pedido_.velocidade);
+    }
+    switch (piloto_->Passo(world, *jogador)) {
+    case PilotoAutomatico::Estado::Navegando: return Resultado::Continua;
+    case PilotoAutomatico::Estado::Chegou: return Resultado::Pronto;
+    case PilotoAutomatico::Estado::Falhou: break;
+    }
+    motivo_ = piloto_->Motivo();
+    return Resultado::Falhou;
+}
