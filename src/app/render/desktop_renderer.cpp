@@ -1,5 +1,7 @@
 #include "app/render/desktop_renderer.h"
 
+#include <GL/gl.h>
+#include <GL/glx.h>
 #include <dlfcn.h>
 #include <irrlicht.h>
 
@@ -59,6 +61,22 @@ public:
     bool noServer = false;  ///< the X server could not be reached: retrying is pointless
 };
 
+/// The buffers a quality level draws with. Every buffer the window has is paid
+/// for in each frame by a software rasteriser, asked for or not: 4 × samples
+/// cost about as much as the rest of the main menu.
+struct WindowBuffers {
+    int samples = 0;       ///< multisampling
+    bool stencil = false;  ///< shadow volumes
+    bool covers(const WindowBuffers& need) const {
+        return (samples > 1 || need.samples <= 1) && (stencil || !need.stencil);
+    }
+};
+
+WindowBuffers buffersFor(int level) {
+    const QualitySettings& q = qualityFor(level);
+    return {q.antiAliasing ? 4 : 0, q.shadows};
+}
+
 }  // namespace
 
 class RendererImpl {
@@ -75,15 +93,128 @@ public:
     core::dimension2du lastScreen;
     bool focused = true;
     bool closed = false;
+    RendererOptions options;
+    WindowBuffers buffers;     ///< what the window has
+    bool firstFrame = true;
+    int restartNoticeLevel = -1;  ///< the level last told to need a restart
 
-    ~RendererImpl() {
+    ~RendererImpl() { closeWindow(); }
+
+    /// Frees what lives on the window's context; the context must still be current.
+    void dropParts() {
         painter.reset();
         mirror.reset();
         cache.reset();
-        if (device) {
-            device->closeDevice();
-            device->run();
-            device->drop();
+        if (sceneTarget && driver) driver->removeTexture(sceneTarget);
+        sceneTarget = nullptr;
+        sceneTargetSize = core::dimension2du();
+    }
+
+    void makeParts() {
+        cache = std::make_unique<GpuCache>(driver);
+        mirror = std::make_unique<SceneMirror>(device, *cache, font.get());
+        painter = std::make_unique<WidgetPainter>(driver, *cache, font.get());
+        lastScreen = core::dimension2du();
+    }
+
+    static void dropDevice(IrrlichtDevice* d) {
+        if (!d) return;
+        d->closeDevice();
+        d->run();
+        d->drop();
+    }
+
+    void closeWindow() {
+        dropParts();
+        dropDevice(device);
+        device = nullptr;
+        driver = nullptr;
+    }
+
+    /// Opens the window with `want` (or, when the display refuses, without
+    /// multisampling and stencil) and the drawing parts that live on it.
+    bool openWindow(WindowBuffers want, std::string& error) {
+        const char* display = std::getenv("DISPLAY");
+        SIrrlichtCreationParameters p;
+        p.DriverType = video::EDT_OPENGL;
+        p.WindowSize = core::dimension2du(static_cast<u32>(std::max(64, options.width)),
+                                          static_cast<u32>(std::max(64, options.height)));
+        p.Fullscreen = options.fullscreen;
+        p.Vsync = options.vsync;
+        p.Bits = 32;
+        p.ZBufferBits = 24;
+        p.Stencilbuffer = want.stencil;
+        p.AntiAlias = static_cast<u8>(want.samples);  // Irrlicht drops it if the display has none
+        p.Doublebuffer = true;
+        p.EventReceiver = &events;
+        p.LoggingLevel = ELL_ERROR;
+        device = createDeviceEx(p);
+        if (!device && !events.noServer && (want.samples > 1 || want.stencil)) {
+            // Without multisampling or a stencil buffer some displays still give a window.
+            p.AntiAlias = 0;
+            p.Stencilbuffer = false;
+            device = createDeviceEx(p);
+        }
+        if (!device || !device->getVideoDriver()) {
+            if (device) device->drop();
+            device = nullptr;
+            error = std::string("cannot open an OpenGL window on display ") + (display ? display : "");
+            return false;
+        }
+        driver = device->getVideoDriver();
+        keepGlDriverResident();
+        GLint samples = 0;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        buffers.samples = samples;
+        buffers.stencil = driver->queryFeature(video::EVDF_STENCIL_BUFFER);
+        device->setWindowCaption(L"Tucunavi");
+        device->setResizable(true);
+        device->getCursorControl()->setVisible(true);
+        driver->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
+        driver->setTextureCreationFlag(video::ETCF_ALLOW_NON_POWER_2, true);
+        makeParts();
+        return true;
+    }
+
+    /// The window's buffers follow the quality level. The level is known only once
+    /// the game has read its settings, after the window opened: a first frame that
+    /// needs more gets a new window before anything is drawn. Later a level that
+    /// needs more takes effect at the next start, as in other games; one needing
+    /// less just leaves the extra buffer unused.
+    void followLevel(int level) {
+        const WindowBuffers need = buffersFor(level);
+        if (buffers.covers(need)) return;
+        if (firstFrame) {
+            const core::dimension2du size = driver->getScreenSize();
+            options.width = static_cast<int>(size.Width);
+            options.height = static_cast<int>(size.Height);
+            // The new window opens before the old one closes: a display whose last
+            // client leaves may reset (Xvfb does) and refuse the next one for a while.
+            dropParts();
+            IrrlichtDevice* old = device;
+            video::IVideoDriver* oldDriver = driver;
+            device = nullptr;
+            std::string error;
+            if (openWindow(need, error)) {
+                const video::SExposedVideoData gl = driver->getExposedVideoData();
+                dropDevice(old);  // releases the current context on the way out
+                glXMakeCurrent(static_cast<Display*>(gl.OpenGLLinux.X11Display),
+                               static_cast<GLXDrawable>(gl.OpenGLLinux.X11Window),
+                               static_cast<GLXContext>(gl.OpenGLLinux.X11Context));
+                return;
+            }
+            engine::log::warning("renderer: " + error + " with the buffers of level " + std::to_string(level) +
+                                 "; keeping the first window");
+            device = old;
+            driver = oldDriver;
+            makeParts();
+            return;
+        }
+        if (restartNoticeLevel != level) {
+            restartNoticeLevel = level;
+            engine::log::info(std::string("renderer: the graphics quality \"") + qualityFor(level).name +
+                              "\" draws with " + (need.samples > 1 && buffers.samples <= 1 ? "anti-aliasing" : "shadows") +
+                              " after the game is restarted");
         }
     }
 
@@ -108,43 +239,11 @@ std::unique_ptr<DesktopRenderer> DesktopRenderer::create(const RendererOptions& 
         return nullptr;
     }
     auto impl = std::make_unique<RendererImpl>();
-    SIrrlichtCreationParameters p;
-    p.DriverType = video::EDT_OPENGL;
-    p.WindowSize = core::dimension2du(static_cast<u32>(std::max(64, options.width)),
-                                      static_cast<u32>(std::max(64, options.height)));
-    p.Fullscreen = options.fullscreen;
-    p.Vsync = options.vsync;
-    p.Bits = 32;
-    p.ZBufferBits = 24;
-    p.Stencilbuffer = true;  // shadow volumes
-    p.AntiAlias = 4;         // used by the levels with anti-aliasing; Irrlicht drops it if the display has none
-    p.Doublebuffer = true;
-    p.EventReceiver = &impl->events;
-    p.LoggingLevel = ELL_ERROR;
-    impl->device = createDeviceEx(p);
-    if (!impl->device && !impl->events.noServer) {
-        // Without multisampling or a stencil buffer some displays still give a window.
-        p.AntiAlias = 0;
-        p.Stencilbuffer = false;
-        impl->device = createDeviceEx(p);
-    }
-    if (!impl->device || !impl->device->getVideoDriver()) {
-        error = std::string("cannot open an OpenGL window on display ") + display;
-        return nullptr;
-    }
-    impl->driver = impl->device->getVideoDriver();
-    keepGlDriverResident();
-    impl->device->setWindowCaption(L"Tucunavi");
-    impl->device->setResizable(true);
-    impl->device->getCursorControl()->setVisible(true);
-    impl->driver->setTextureCreationFlag(video::ETCF_ALWAYS_32_BIT, true);
-    impl->driver->setTextureCreationFlag(video::ETCF_ALLOW_NON_POWER_2, true);
+    impl->options = options;
     std::string fontError;
     impl->font = FontAtlas::openDefault(fontError);
+    if (!impl->openWindow(buffersFor(options.qualityLevel), error)) return nullptr;
     if (!impl->font) engine::log::warning("renderer: " + fontError + "; texts will not show");
-    impl->cache = std::make_unique<GpuCache>(impl->driver);
-    impl->mirror = std::make_unique<SceneMirror>(impl->device, *impl->cache, impl->font.get());
-    impl->painter = std::make_unique<WidgetPainter>(impl->driver, *impl->cache, impl->font.get());
     return std::unique_ptr<DesktopRenderer>(new DesktopRenderer(std::move(impl)));
 }
 
@@ -175,6 +274,12 @@ void DesktopRenderer::draw(engine::World& world) {
         return;
     }
     const int level = world.graphicsQuality();
+    r.followLevel(level);
+    r.firstFrame = false;
+    if (r.closed) {
+        world.takeScreenshotRequests();
+        return;
+    }
     const QualitySettings& q = qualityFor(level);
     r.mirror->sync(world, level);
     r.cache->prune();
@@ -182,7 +287,8 @@ void DesktopRenderer::draw(engine::World& world) {
     const core::dimension2du screen = r.driver->getScreenSize();
     const int w = static_cast<int>(screen.Width), h = static_cast<int>(screen.Height);
     const video::SColor black(255, 0, 0, 0);
-    r.driver->beginScene(true, true, black);
+    // The cameras clear what they draw into (SceneMirror::drawCameras), each buffer once.
+    r.driver->beginScene(false, false);
     if (q.renderScale < 0.999f) {
         r.ensureSceneTarget(core::dimension2du(static_cast<u32>(w * q.renderScale), static_cast<u32>(h * q.renderScale)));
     }
@@ -211,14 +317,14 @@ void DesktopRenderer::draw(engine::World& world) {
     r.driver->endScene();
 }
 
-int DesktopRenderer::width() const { return static_cast<int>(impl_->driver->getScreenSize().Width); }
+int DesktopRenderer::width() const { return impl_->driver ? static_cast<int>(impl_->driver->getScreenSize().Width) : 0; }
 
-int DesktopRenderer::height() const { return static_cast<int>(impl_->driver->getScreenSize().Height); }
+int DesktopRenderer::height() const { return impl_->driver ? static_cast<int>(impl_->driver->getScreenSize().Height) : 0; }
 
-int DesktopRenderer::framesPerSecond() const { return impl_->driver->getFPS(); }
+int DesktopRenderer::framesPerSecond() const { return impl_->driver ? impl_->driver->getFPS() : 0; }
 
 void DesktopRenderer::close() {
-    if (impl_->closed) return;
+    if (impl_->closed || !impl_->device) return;
     impl_->closed = true;
     impl_->device->closeDevice();
     impl_->device->run();

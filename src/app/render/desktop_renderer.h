@@ -16,6 +16,10 @@ struct RendererOptions {
     int height = 720;   ///< pixels
     bool fullscreen = false;
     bool vsync = false;  ///< wait for the display's refresh
+    /// Graphics quality (0..5) the window's buffers are made for: multisampling
+    /// from level 3, a stencil buffer from level 2 (shadows). A first frame at a
+    /// level needing more reopens the window; later changes wait for a restart.
+    int qualityLevel = 2;
 };
 
 class RendererImpl;

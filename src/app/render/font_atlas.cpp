@@ -79,6 +79,7 @@ std::unique_ptr<FontAtlas> FontAtlas::openDefault(std::string& error) {
 void FontAtlas::clearAll() {
     glyphs_.clear();
     pages_.clear();
+    changed_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
 }
@@ -142,6 +143,17 @@ const Glyph& FontAtlas::glyph(char32_t cp, int pixelSize, bool bold) {
                 g.page = page;
                 g.x = x;
                 g.y = y;
+                if (changed_.size() < pages_.size()) changed_.resize(pages_.size());
+                Region& ch = changed_[page];
+                if (ch.width == 0) {
+                    ch = {x, y, g.width, g.height};
+                } else {
+                    const int x1 = std::max(ch.x + ch.width, x + g.width), y1 = std::max(ch.y + ch.height, y + g.height);
+                    ch.x = std::min(ch.x, x);
+                    ch.y = std::min(ch.y, y);
+                    ch.width = x1 - ch.x;
+                    ch.height = y1 - ch.y;
+                }
                 auto& pixels = pages_[page]->editPixels();
                 const FT_Bitmap& b = f.face->glyph->bitmap;
                 for (int row = 0; row < g.height; ++row) {
@@ -155,6 +167,28 @@ const Glyph& FontAtlas::glyph(char32_t cp, int pixelSize, bool bold) {
         }
     }
     return glyphs_.emplace(key, g).first->second;
+}
+
+FontAtlas::Region FontAtlas::takeChanged(int page) {
+    if (page < 0 || page >= static_cast<int>(changed_.size())) return {};
+    const Region r = changed_[page];
+    changed_[page] = {};
+    return r;
+}
+
+float FontAtlas::advance(char32_t cp, int pixelSize, bool bold) {
+    const int px = clampSize(pixelSize);
+    const auto key = std::make_tuple(cp, px, bold);
+    if (auto g = glyphs_.find(key); g != glyphs_.end()) return g->second.advance;
+    if (auto a = advances_.find(key); a != advances_.end()) return a->second;
+    Face& f = bold ? *bold_ : *regular_;
+    f.setSize(px);
+    float adv = 0;
+    // The same hinting as glyph(), so a measured line is as wide as the drawn one.
+    if (FT_Load_Glyph(f.face, FT_Get_Char_Index(f.face, cp), FT_LOAD_TARGET_LIGHT) == 0)
+        adv = static_cast<float>(f.face->glyph->advance.x) / 64.0f;
+    advances_.emplace(key, adv);
+    return adv;
 }
 
 FontMetrics FontAtlas::metrics(int pixelSize, bool bold) {

@@ -47,10 +47,19 @@ public:
     /// font lacks gives the font's replacement box.
     const Glyph& glyph(char32_t codePoint, int pixelSize, bool bold);
     FontMetrics metrics(int pixelSize, bool bold);
+    /// How far the pen moves after the code point, pixels: the glyph's advance,
+    /// without rasterising it (measuring and best-fit search try many sizes).
+    float advance(char32_t codePoint, int pixelSize, bool bold);
     /// Extra advance between two code points (kerning), pixels.
     float kerning(char32_t left, char32_t right, int pixelSize, bool bold);
 
     const std::vector<std::shared_ptr<engine::Texture>>& pages() const { return pages_; }
+    /// Pixels of a page written since the last call (x, y, width, height; width 0 when
+    /// none), so that only the new glyphs are uploaded.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Region takeChanged(int page);
     /// Bumped whenever the pages are thrown away and glyph coordinates become stale.
     std::uint64_t generation() const { return generation_; }
 
@@ -65,6 +74,8 @@ private:
 
     std::unique_ptr<Face> regular_, bold_;
     std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
+    std::map<std::tuple<char32_t, int, bool>, float> advances_;
+    std::vector<Region> changed_;  ///< per page
     std::vector<std::shared_ptr<engine::Texture>> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     std::uint64_t generation_ = 0;

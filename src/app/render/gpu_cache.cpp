@@ -1,5 +1,8 @@
 #include "app/render/gpu_cache.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -17,6 +20,44 @@ void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argb
         const std::uint8_t* p = rgba + i * 4;
         out[i] = (u32(p[3]) << 24) | (u32(p[0]) << 16) | (u32(p[1]) << 8) | u32(p[2]);
     }
+}
+
+std::vector<std::uint32_t> mipChainArgb(const std::uint32_t* argb, int width, int height) {
+    std::vector<std::uint32_t> out;
+    std::vector<std::uint32_t> level(argb, argb + static_cast<std::size_t>(width) * height);
+    int w = width, h = height;
+    while (w > 1 || h > 1) {
+        const int nw = std::max(1, w >> 1), nh = std::max(1, h >> 1);
+        const float sx = static_cast<float>(w) / nw, sy = static_cast<float>(h) / nh;
+        std::vector<std::uint32_t> next(static_cast<std::size_t>(nw) * nh);
+        for (int y = 0; y < nh; ++y) {
+            // The centre of the new texel in the old level, sampled bilinearly with
+            // clamped edges: for even sizes the mean of four texels.
+            const float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(h - 1));
+            const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, h - 1);
+            const float ty = fy - y0;
+            for (int x = 0; x < nw; ++x) {
+                const float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(w - 1));
+                const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, w - 1);
+                const float tx = fx - x0;
+                const std::uint32_t a = level[static_cast<std::size_t>(y0) * w + x0], b = level[static_cast<std::size_t>(y0) * w + x1];
+                const std::uint32_t c = level[static_cast<std::size_t>(y1) * w + x0], d = level[static_cast<std::size_t>(y1) * w + x1];
+                std::uint32_t texel = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    auto ch = [shift](std::uint32_t v) { return static_cast<float>((v >> shift) & 0xffu); };
+                    const float top = ch(a) + (ch(b) - ch(a)) * tx, bottom = ch(c) + (ch(d) - ch(c)) * tx;
+                    const float v = top + (bottom - top) * ty;
+                    texel |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)) << shift;
+                }
+                next[static_cast<std::size_t>(y) * nw + x] = texel;
+            }
+        }
+        out.insert(out.end(), next.begin(), next.end());
+        level.swap(next);
+        w = nw;
+        h = nh;
+    }
+    return out;
 }
 
 bool meshIsClosed(const engine::Mesh& m) {
@@ -101,8 +142,10 @@ video::ITexture* GpuCache::texture(const std::shared_ptr<engine::Texture>& t, bo
     if (e.texture && e.mipmaps == mipmaps && e.texture->getSize() == size) {
         if (void* dst = e.texture->lock(video::ETLM_WRITE_ONLY)) {
             copyRgbaToArgb(t->pixels().data(), static_cast<std::size_t>(t->width()) * t->height(), dst);
+            std::vector<std::uint32_t> mips;
+            if (mipmaps) mips = mipChainArgb(static_cast<const std::uint32_t*>(dst), t->width(), t->height());
             e.texture->unlock();
-            if (mipmaps) e.texture->regenerateMipMapLevels();
+            if (mipmaps) e.texture->regenerateMipMapLevels(mips.empty() ? nullptr : mips.data());
             e.revision = t->revision();
             return e.texture;
         }
@@ -111,18 +154,77 @@ video::ITexture* GpuCache::texture(const std::shared_ptr<engine::Texture>& t, bo
     video::IImage* img = driver_->createImage(video::ECF_A8R8G8B8, size);
     if (!img) return nullptr;
     copyRgbaToArgb(t->pixels().data(), static_cast<std::size_t>(t->width()) * t->height(), img->lock());
+    // The smaller levels are made here: Mesa's software rasteriser would make them
+    // with a blit whose shader it compiles first, some 50 ms on the frame that
+    // shows the first mip-mapped texture.
+    // Only when Irrlicht keeps the size: a texture it rescales needs levels of that size.
+    auto pow2 = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
+    const core::dimension2du maxSize = driver_->getMaxTextureSize();
+    const bool keepsSize = (driver_->queryFeature(video::EVDF_TEXTURE_NPOT) || (pow2(t->width()) && pow2(t->height()))) &&
+                           size.Width <= maxSize.Width && size.Height <= maxSize.Height;
+    std::vector<std::uint32_t> mips;
+    if (mipmaps && keepsSize) mips = mipChainArgb(static_cast<const std::uint32_t*>(img->lock()), t->width(), t->height());
     img->unlock();
     const bool oldMip = driver_->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
     driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmaps);
     // Irrlicht caches textures by name: a serial number keeps two engine textures
     // of the same name (one flag per vessel) apart.
     const std::string name = "engine-tex-" + std::to_string(++serial_) + "-" + t->name();
-    e.texture = driver_->addTexture(name.c_str(), img);
+    e.texture = driver_->addTexture(name.c_str(), img, mips.empty() ? nullptr : mips.data());
     driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, oldMip);
+    // Irrlicht leaves a texture it has just uploaded bound; its name is kept for
+    // partial uploads, which Irrlicht 1.8 cannot do itself.
+    e.glName = 0;
+    if (e.texture && !mipmaps) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        if (bound > 0 && glIsTexture(static_cast<GLuint>(bound))) e.glName = static_cast<unsigned>(bound);
+    }
     img->drop();
     e.revision = t->revision();
     e.mipmaps = mipmaps;
     return e.texture;
+}
+
+bool GpuCache::updateRegion(const std::shared_ptr<engine::Texture>& t, int x, int y, int w, int h) {
+    if (!t) return false;
+    auto it = textures_.find(t.get());
+    if (it == textures_.end()) return false;
+    TextureEntry& e = it->second;
+    const core::dimension2du size(static_cast<u32>(t->width()), static_cast<u32>(t->height()));
+    if (!e.texture || e.mipmaps || !e.glName || e.source.lock() != t || e.texture->getSize() != size) return false;
+    if (e.revision == t->revision()) return true;
+    x = std::clamp(x, 0, t->width());
+    y = std::clamp(y, 0, t->height());
+    w = std::clamp(w, 0, t->width() - x);
+    h = std::clamp(h, 0, t->height() - y);
+    if (w > 0 && h > 0) {
+        std::vector<u32> argb(static_cast<std::size_t>(w) * h);
+        for (int row = 0; row < h; ++row)
+            copyRgbaToArgb(t->pixels().data() + (static_cast<std::size_t>(y + row) * t->width() + x) * 4,
+                           static_cast<std::size_t>(w), argb.data() + static_cast<std::size_t>(row) * w);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        // Behind Irrlicht's back: the binding and unpack state it believes in are put back.
+        GLint bound = 0, alignment = 4, rowLength = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+        glBindTexture(GL_TEXTURE_2D, e.glName);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        // The layout Irrlicht uploads A8R8G8B8 in, so the texels are the same.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        if (glGetError() != GL_NO_ERROR) {
+            e.glName = 0;  // never again: the next texture() call uploads it whole
+            return false;
+        }
+    }
+    e.revision = t->revision();
+    return true;
 }
 
 scene::SMesh* GpuCache::build(const engine::Mesh& m) {

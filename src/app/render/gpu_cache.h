@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -23,6 +24,10 @@ public:
     /// The driver texture of `t` (uploaded now if new or changed); nullptr for nullptr.
     /// `mipmaps` for textures seen in perspective, not for widgets and glyphs.
     irr::video::ITexture* texture(const std::shared_ptr<engine::Texture>& t, bool mipmaps = true);
+    /// Brings the copy of `t` up to date by uploading only the rectangle (x, y, w, h),
+    /// which must hold every pixel written since its last upload. False when there
+    /// is no such copy yet (texture() then uploads the whole texture).
+    bool updateRegion(const std::shared_ptr<engine::Texture>& t, int x, int y, int w, int h);
     /// The Irrlicht mesh of `m`, one buffer per sub-mesh (rebuilt when changed); nullptr for
     /// nullptr or a malformed mesh (logged once).
     irr::scene::IMesh* mesh(const std::shared_ptr<engine::Mesh>& m);
@@ -44,6 +49,7 @@ private:
         std::uint64_t revision = 0;
         irr::video::ITexture* texture = nullptr;
         bool mipmaps = true;
+        unsigned glName = 0;  ///< OpenGL's name of `texture`, for partial uploads (0: unknown)
     };
     struct MeshEntry {
         std::weak_ptr<engine::Mesh> source;
@@ -69,6 +75,10 @@ private:
 
 /// True when every edge of the triangles (vertices welded by position) is shared by exactly two of them.
 bool meshIsClosed(const engine::Mesh& m);
+
+/// The smaller mip levels of an A8R8G8B8 image, halved (rounding down, never below
+/// 1) down to 1 × 1, one after the other: what Irrlicht takes as prepared levels.
+std::vector<std::uint32_t> mipChainArgb(const std::uint32_t* argb, int width, int height);
 
 /// Copies RGBA8 pixels (row 0 at top) into Irrlicht's A8R8G8B8 layout.
 void copyRgbaToArgb(const std::uint8_t* rgba, std::size_t pixelCount, void* argbOut);

@@ -1,5 +1,7 @@
 #include "app/render/scene_mirror.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +62,45 @@ std::shared_ptr<engine::Texture> makeDot() {
             t->setPixel(x, y, engine::Color(1, 1, 1, a * a * (3 - 2 * a)));
         }
     return t;
+}
+
+/// Clears the bound framebuffer in one call: depth and, when the buffer has one,
+/// stencil always, colour on request. A packed depth-stencil buffer cleared
+/// without its stencil is a masked read-modify-write in Mesa's software
+/// rasteriser, several times dearer than clearing both. Irrlicht keeps its own
+/// copy of the write masks, so they are put back as they were.
+void clearBound(bool colour, video::SColor c) {
+    GLboolean depthMask = GL_TRUE, colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLint stencilMask = ~0, stencilBits = 0;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (stencilBits > 0) {
+        glStencilMask(~0u);
+        glClearStencil(0);
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (colour) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(c.getRed() / 255.0f, c.getGreen() / 255.0f, c.getBlue() / 255.0f, c.getAlpha() / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glClearDepth(1.0);
+    glClear(mask);
+    glDepthMask(depthMask);
+    glStencilMask(static_cast<GLuint>(stencilMask));
+    glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+}
+
+/// The pixels of a camera's viewport in a target of width × height.
+core::recti viewportRect(const engine::Camera& c, int width, int height) {
+    const float fx = std::clamp(c.viewport.x, 0.0f, 1.0f), fy = std::clamp(c.viewport.y, 0.0f, 1.0f);
+    const float fw = std::clamp(c.viewport.width, 0.0f, 1.0f - fx), fh = std::clamp(c.viewport.height, 0.0f, 1.0f - fy);
+    return core::recti(static_cast<s32>(std::lround(fx * width)), static_cast<s32>(std::lround(fy * height)),
+                       static_cast<s32>(std::lround((fx + fw) * width)), static_cast<s32>(std::lround((fy + fh) * height)));
 }
 
 /// How much the sky and unlit effects darken at night: follows the ambient intensity.
@@ -524,20 +565,28 @@ void SceneMirror::drawCameras(video::ITexture* target, int width, int height, vi
             video::ITexture* rt = cache_.renderTarget(v.camera->targetTexture);
             if (!rt) continue;
             const auto size = rt->getSize();
-            drawOne(v, static_cast<int>(size.Width), static_cast<int>(size.Height), true);
+            drawOne(v, static_cast<int>(size.Width), static_cast<int>(size.Height), true, true);
         }
-    driver_->setRenderTarget(target, true, true, clear);
+    driver_->setRenderTarget(target, false, false);
     offscreen_ = target != nullptr;
+    // One clear per buffer: the first screen camera's sky (or solid colour) paints
+    // every pixel when it fills the target, so colour is cleared only when it does not.
+    const CameraView* first = nullptr;
     for (const CameraView& v : cameras_)
-        if (!v.camera->targetTexture) drawOne(v, width, height, false);
+        if (!v.camera->targetTexture) {
+            first = &v;
+            break;
+        }
+    const bool painted = first && first->camera->clear != engine::Camera::Clear::DepthOnly &&
+                         viewportRect(*first->camera, width, height) == core::recti(0, 0, width, height);
+    clearBound(!painted, clear);
+    for (const CameraView& v : cameras_)
+        if (!v.camera->targetTexture) drawOne(v, width, height, false, &v == first);
 }
 
-void SceneMirror::drawOne(const CameraView& view, int width, int height, bool toTexture) {
+void SceneMirror::drawOne(const CameraView& view, int width, int height, bool toTexture, bool cleared) {
     const engine::Camera& c = *view.camera;
-    const float fx = std::clamp(c.viewport.x, 0.0f, 1.0f), fy = std::clamp(c.viewport.y, 0.0f, 1.0f);
-    const float fw = std::clamp(c.viewport.width, 0.0f, 1.0f - fx), fh = std::clamp(c.viewport.height, 0.0f, 1.0f - fy);
-    const core::recti rect(static_cast<s32>(std::lround(fx * width)), static_cast<s32>(std::lround(fy * height)),
-                           static_cast<s32>(std::lround((fx + fw) * width)), static_cast<s32>(std::lround((fy + fh) * height)));
+    const core::recti rect = viewportRect(c, width, height);
     if (rect.getWidth() <= 0 || rect.getHeight() <= 0) return;
 
     const engine::Vec3 eye = view.world.translation();
@@ -569,6 +618,11 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
 
     // Layer mask, then the detail distance of the quality level for small things.
     const float detail = quality_.detailDistance * farZ;
+    // Without a casting sun a visible volume would still cost a whole stencil pass.
+    bool sunCasts = false;
+    if (sun_ && sun_->castShadows && quality_.shadows && stencil_ && !toTexture && !offscreen_)
+        for (const LightView& l : lights_) sunCasts = sunCasts || l.light == sun_;
+    const float reach = sunCasts ? shadowReach(qualityLevel_, sun_->shadowResolution) : 0.0f;
     for (auto& [obj, e] : entries_) {
         const bool layerOn = c.drawsLayer(e.layer);
         for (auto& [comp, p] : e.parts) {
@@ -579,12 +633,9 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
             p.node->setVisible(on);
             if (p.shadow) {
                 // Only whole objects inside the reach cast: a terrain chunk's volume would cost
-                // more than the rest of the frame.
-                const float reach = sun_ ? shadowReach(qualityLevel_, sun_->shadowResolution) : 0.0f;
-                // Render targets have no stencil buffer: there the shadow pass would
-                // darken the whole picture.
-                p.shadow->setVisible(on && p.castsShadows && !toTexture && !offscreen_ &&
-                                     engine::distance(p.centre, eye) + p.radius <= reach);
+                // more than the rest of the frame. Render targets have no stencil buffer:
+                // there the shadow pass would darken the whole picture.
+                p.shadow->setVisible(on && sunCasts && p.castsShadows && engine::distance(p.centre, eye) + p.radius <= reach);
             }
         }
     }
@@ -599,8 +650,8 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
 
     const engine::Color clearColour = c.clear == engine::Camera::Clear::SolidColor ? c.background : sky;
     if (toTexture) {
-        driver_->setRenderTarget(cache_.renderTarget(c.targetTexture), c.clear != engine::Camera::Clear::DepthOnly, true,
-                                 toIrrColor(clearColour));
+        driver_->setRenderTarget(cache_.renderTarget(c.targetTexture), false, false);
+        clearBound(c.clear != engine::Camera::Clear::DepthOnly, toIrrColor(clearColour));
     } else {
         driver_->setViewPort(core::recti(0, 0, width, height));
         if (c.clear == engine::Camera::Clear::Sky) {
@@ -615,7 +666,9 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
             cc.setAlpha(255);
             driver_->draw2DRectangle(cc, rect);
         }
-        driver_->clearZBuffer();
+        // 2D rectangles leave depth alone: the first camera's depth was cleared with the
+        // target, a later one starts from a clear depth of its own.
+        if (!cleared) clearBound(false, video::SColor(0, 0, 0, 0));
     }
     driver_->setViewPort(rect);
     smgr_->drawAll();

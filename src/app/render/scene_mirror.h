@@ -46,8 +46,9 @@ public:
     /// Brings the nodes in line with the world as it is now.
     void sync(engine::World& world, int qualityLevel);
     /// Draws the cameras that render into textures (minimap), then clears
-    /// `target` (nullptr: the window) to `clear` and draws the screen cameras
-    /// into it; it is `width` × `height` pixels.
+    /// `target` (nullptr: the window) and draws the screen cameras into it; it is
+    /// `width` × `height` pixels. Colour is cleared to `clear` only where no
+    /// camera's sky covers the whole target; depth and stencil once.
     void drawCameras(irr::video::ITexture* target, int width, int height, irr::video::SColor clear);
     /// Whether some enabled camera draws to the screen (else the frame shows only the sky colour).
     bool hasScreenCamera() const;
@@ -101,7 +102,8 @@ private:
     void syncLight(Part& p, engine::Light& l);
     void syncParticles(Part& p, engine::ParticleEmitter& pe, const engine::Mat4& world, engine::SceneObject& o);
     void syncText(Part& p, engine::Text3D& t, const engine::Mat4& world);
-    void drawOne(const CameraView& view, int width, int height, bool toTexture);
+    /// `cleared`: the target's depth is fresh for this camera (the first screen camera).
+    void drawOne(const CameraView& view, int width, int height, bool toTexture, bool cleared);
     void chooseLights(const engine::Vec3& eye);
     void placeSunForShadows(const engine::Vec3& eye);
     void applyMaterial(irr::video::SMaterial& m, const engine::Material* src, bool vertexColours) const;

@@ -15,7 +15,7 @@ struct Line {
 };
 
 float advanceOf(FontAtlas& font, char32_t prev, char32_t cp, int px, bool bold) {
-    float a = font.glyph(cp, px, bold).advance;
+    float a = font.advance(cp, px, bold);
     if (prev) a += font.kerning(prev, cp, px, bold);
     return a;
 }

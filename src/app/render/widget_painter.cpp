@@ -55,7 +55,45 @@ bool insideDisabledControl(const engine::Label& l) {
 WidgetPainter::WidgetPainter(irr::video::IVideoDriver* driver, GpuCache& cache, FontAtlas* font)
     : driver_(driver), cache_(cache), font_(font), batch_(driver, cache) {}
 
+std::size_t WidgetPainter::TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (float f : {k.x, k.y, k.w, k.h}) mix(std::hash<float>()(f));
+    mix(static_cast<std::size_t>(k.pixelSize) | static_cast<std::size_t>(k.minSize) << 16 |
+        static_cast<std::size_t>(k.maxSize) << 32);
+    mix(static_cast<std::size_t>(k.bold) | static_cast<std::size_t>(k.wrap) << 1 |
+        static_cast<std::size_t>(k.horizontal) << 2 | static_cast<std::size_t>(k.vertical) << 4);
+    return h;
+}
+
+const TextLayout& WidgetPainter::layoutFor(const std::string& s, const TextStyle& st, const Rect& box) {
+    const TextKey key{s, box.x, box.y, box.width, box.height, st.pixelSize, 0, 0, st.bold, st.wrap, st.horizontal, st.vertical};
+    CachedLayout& c = layouts_[key];
+    if (c.frame == 0 || c.generation != font_->generation()) {
+        c.layout = layoutText(*font_, s, st, box.x, box.y, box.width, box.height);
+        c.generation = font_->generation();
+    }
+    c.frame = frame_;
+    return c.layout;
+}
+
+int WidgetPainter::fitFor(const std::string& s, const TextStyle& st, const Rect& box, int minSize, int maxSize) {
+    const TextKey key{s, box.x, box.y, box.width, box.height, 0, minSize, maxSize, st.bold, st.wrap, Align::Start, Align::Start};
+    CachedFit& c = fits_[key];
+    if (c.frame == 0) c.size = fitPixelSize(*font_, s, st, box.width, box.height, minSize, maxSize);
+    c.frame = frame_;
+    return c.size;
+}
+
+irr::video::ITexture* WidgetPainter::pageTexture(int page) {
+    const auto& pages = font_->pages();
+    const FontAtlas::Region r = font_->takeChanged(page);
+    if (r.width > 0) cache_.updateRegion(pages[page], r.x, r.y, r.width, r.height);
+    return cache_.texture(pages[page], false);
+}
+
 void WidgetPainter::draw(engine::World& world, int width, int height) {
+    ++frame_;
     const std::vector<engine::DrawItem> items = world.ui().drawList();
     batch_.begin(width, height);
     const double now = world.time().unscaledTime;
@@ -68,6 +106,12 @@ void WidgetPainter::draw(engine::World& world, int width, int height) {
     batch_.setClip(nullptr);
     batch_.setRotation(0, {});
     batch_.end();
+    // Texts not drawn this frame are forgotten: a cache the size of what is on screen.
+    auto forget = [this](auto& map) {
+        for (auto it = map.begin(); it != map.end();) it = it->second.frame == frame_ ? std::next(it) : map.erase(it);
+    };
+    forget(layouts_);
+    forget(fits_);
 }
 
 void WidgetPainter::drawItem(const engine::DrawItem& item, double now) {
@@ -180,25 +224,28 @@ void WidgetPainter::drawButton(const engine::Image& img, const Rect& r, float sc
     }
 }
 
-TextLayout WidgetPainter::text(const std::string& s, const Rect& box, int pixelSize, bool bold, Align h, Align v,
-                               bool wrap, const Color& c) {
-    TextLayout lay;
-    if (!font_ || s.empty() || c.a <= 0.001f) return lay;
+void WidgetPainter::text(const std::string& s, const Rect& box, int pixelSize, bool bold, Align h, Align v, bool wrap,
+                         const Color& c) {
+    if (!font_ || s.empty() || c.a <= 0.001f) return;
     TextStyle st;
     st.pixelSize = pixelSize;
     st.bold = bold;
     st.horizontal = h;
     st.vertical = v;
     st.wrap = wrap;
-    lay = layoutText(*font_, s, st, box.x, box.y, box.width, box.height);
-    const auto& pages = font_->pages();
+    const TextLayout& lay = layoutFor(s, st, box);
+    const int pageCount = static_cast<int>(font_->pages().size());
+    int lastPage = -1;
+    irr::video::ITexture* tex = nullptr;
     for (const GlyphQuad& q : lay.quads) {
-        if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
-        irr::video::ITexture* tex = cache_.texture(pages[q.page], false);
+        if (q.page < 0 || q.page >= pageCount) continue;
+        if (q.page != lastPage) {
+            tex = pageTexture(q.page);
+            lastPage = q.page;
+        }
         const float n = static_cast<float>(FontAtlas::kPageSize);
         batch_.quad(tex, {q.x, q.y, q.w, q.h}, q.srcX / n, q.srcY / n, (q.srcX + q.srcW) / n, (q.srcY + q.srcH) / n, c, c);
     }
-    return lay;
 }
 
 void WidgetPainter::drawLabel(const engine::Label& l, const Rect& r, float scale) {
@@ -210,7 +257,7 @@ void WidgetPainter::drawLabel(const engine::Label& l, const Rect& r, float scale
         TextStyle st;
         st.bold = l.bold;
         st.wrap = l.wrap;
-        size = fitPixelSize(*font_, l.text, st, r.width, r.height, px(l.bestFitMinSize, scale), px(l.bestFitMaxSize, scale));
+        size = fitFor(l.text, st, r, px(l.bestFitMinSize, scale), px(l.bestFitMaxSize, scale));
     }
     text(l.text, r, size, l.bold, toAlign(l.horizontal), toAlign(l.vertical), l.wrap, c);
 }

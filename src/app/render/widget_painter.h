@@ -3,7 +3,9 @@
 
 #include <irrlicht.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "app/render/text_layout.h"
 #include "app/render/ui_batch.h"
@@ -44,17 +46,54 @@ private:
     void drawDropdownList(const engine::Dropdown& d, float scale);
     void drawInputField(const engine::InputField& f, const engine::Rect& r, float scale, double now);
     void drawToggle(const engine::Toggle& t, const engine::Rect& r, float scale);
-    /// Text in a box; returns the layout used.
-    TextLayout text(const std::string& s, const engine::Rect& box, int pixelSize, bool bold, Align h, Align v,
+    /// Text in a box.
+    void text(const std::string& s, const engine::Rect& box, int pixelSize, bool bold, Align h, Align v,
                     bool wrap, const engine::Color& c);
     void shadow(const engine::Rect& r, float radius, float scale, float strength);
     /// Opacity factor of a control's look: full when interactable, half when not.
     static float alpha(bool interactable);
 
+    /// The laid-out text of a box, kept while the same text is drawn in the same box
+    /// frame after frame: laying out (line breaks, kerning, glyph look-ups) is most
+    /// of a menu frame's own work.
+    const TextLayout& layoutFor(const std::string& s, const TextStyle& st, const engine::Rect& box);
+    /// The best-fit size of a label, kept like its layout.
+    int fitFor(const std::string& s, const TextStyle& st, const engine::Rect& box, int minSize, int maxSize);
+    /// Uploads the glyphs added to an atlas page since its last upload.
+    irr::video::ITexture* pageTexture(int page);
+
+    struct TextKey {
+        std::string text;
+        float x, y, w, h;
+        int pixelSize, minSize, maxSize;  ///< min/max: best fit only
+        bool bold, wrap;
+        Align horizontal, vertical;
+        bool operator==(const TextKey& o) const {
+            return x == o.x && y == o.y && w == o.w && h == o.h && pixelSize == o.pixelSize && minSize == o.minSize &&
+                   maxSize == o.maxSize && bold == o.bold && wrap == o.wrap && horizontal == o.horizontal &&
+                   vertical == o.vertical && text == o.text;
+        }
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& k) const;
+    };
+    struct CachedLayout {
+        TextLayout layout;
+        std::uint64_t generation = 0;  ///< the atlas's: its glyph places are in the layout
+        std::uint64_t frame = 0;       ///< last drawn
+    };
+    struct CachedFit {
+        int size = 0;
+        std::uint64_t frame = 0;
+    };
+
     irr::video::IVideoDriver* driver_;
     GpuCache& cache_;
     FontAtlas* font_;
     UiBatch batch_;
+    std::unordered_map<TextKey, CachedLayout, TextKeyHash> layouts_;
+    std::unordered_map<TextKey, CachedFit, TextKeyHash> fits_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace app

@@ -230,3 +230,66 @@ TEST(Convert, TexturePixelsBecomeArgbWords) {
     EXPECT_EQ(out[0], 0x44112233u);
     EXPECT_EQ(out[1], 0xFFFF0080u);
 }
+
+TEST_F(Font, MeasuringAddsNoGlyphsAndAgreesWithDrawing) {
+    // Best fit measures at many sizes: only the size it settles on should be rasterised.
+    const std::u32string text = U"Ação rápida";
+    const std::uint64_t generation = font_->generation();
+    const int size = 53;  // a size no other case draws
+    const float measured = measureLine(*font_, text, size, true);
+    font_->takeChanged(0);
+    float drawn = 0;
+    char32_t prev = 0;
+    for (char32_t cp : text) {
+        if (prev) drawn += font_->kerning(prev, cp, size, true);
+        drawn += font_->glyph(cp, size, true).advance;
+        prev = cp;
+    }
+    EXPECT_FLOAT_EQ(measured, drawn);
+    EXPECT_EQ(font_->generation(), generation);
+}
+
+TEST_F(Font, ChangedRegionCoversEveryNewGlyphOnce) {
+    for (std::size_t p = 0; p < font_->pages().size(); ++p) font_->takeChanged(static_cast<int>(p));
+    const Glyph a = font_->glyph(U'Ž', 61, false), b = font_->glyph(U'Ŵ', 61, true);
+    ASSERT_GE(a.page, 0);
+    ASSERT_EQ(a.page, b.page);
+    const FontAtlas::Region r = font_->takeChanged(a.page);
+    for (const Glyph& g : {a, b}) {
+        EXPECT_LE(r.x, g.x);
+        EXPECT_LE(r.y, g.y);
+        EXPECT_GE(r.x + r.width, g.x + g.width);
+        EXPECT_GE(r.y + r.height, g.y + g.height);
+    }
+    EXPECT_EQ(font_->takeChanged(a.page).width, 0) << "taken regions are not uploaded again";
+    font_->glyph(U'Ž', 61, false);
+    EXPECT_EQ(font_->takeChanged(a.page).width, 0) << "a glyph already placed changes no pixels";
+    EXPECT_EQ(font_->takeChanged(99).width, 0);
+}
+
+TEST(MipChain, LevelsHalveDownToOnePixelAndAverage) {
+    struct Case {
+        int w, h;
+        std::vector<std::pair<int, int>> levels;
+    };
+    const Case cases[] = {
+        {4, 4, {{2, 2}, {1, 1}}},
+        {5, 3, {{2, 1}, {1, 1}}},
+        {1, 4, {{1, 2}, {1, 1}}},
+        {200, 140, {{100, 70}, {50, 35}, {25, 17}, {12, 8}, {6, 4}, {3, 2}, {1, 1}}},
+        {1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> img(static_cast<std::size_t>(c.w) * c.h, 0x80402010u);
+        std::size_t total = 0;
+        for (auto [w, h] : c.levels) total += static_cast<std::size_t>(w) * h;
+        const std::vector<std::uint32_t> mips = mipChainArgb(img.data(), c.w, c.h);
+        EXPECT_EQ(mips.size(), total) << c.w << "x" << c.h;
+        for (std::uint32_t t : mips) ASSERT_EQ(t, 0x80402010u) << "a flat picture stays flat";
+    }
+    // Even sizes: each texel of the next level is the mean of its four.
+    const std::uint32_t quad[4] = {0xFF000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    const std::vector<std::uint32_t> one = mipChainArgb(quad, 2, 2);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], 0x40404040u);
+}
