@@ -10,6 +10,7 @@ World& Component::world() const { return object_->world(); }
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (object_) object_->world().noteStructureChanged();
     onEnabledChanged();
 }
 

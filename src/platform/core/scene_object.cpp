@@ -18,7 +18,11 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
-void SceneObject::setActive(bool active) { active_ = active; }
+void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    world_->noteStructureChanged();
+}
 
 SceneObject* SceneObject::child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
@@ -39,6 +43,7 @@ void SceneObject::setSiblingIndex(std::size_t index) {
     list.erase(it);
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+    world_->noteStructureChanged();
 }
 
 bool SceneObject::isDescendantOf(const SceneObject* ancestor) const {
@@ -84,6 +89,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     setZoneRecursive(z);
     auto& to = newParent ? newParent->children_ : world_->rootsMut(zone_);
     to.push_back(self);
+    transformChanged();  // the old parent's world values no longer apply
 
     if (keepWorldPose) {
         setPosition(wp);
@@ -92,6 +98,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    world_->noteStructureChanged();
 }
 
 SceneObject* SceneObject::find(const std::string& nameOrPath) const {
@@ -110,34 +117,60 @@ SceneObject* SceneObject::find(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-Mat4 SceneObject::localToWorld() const {
-    Mat4 m = localMatrix();
-    for (const SceneObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
-    return m;
+void SceneObject::transformChanged() {
+    ++transformVersion_;
+    if (worldDirty_) return;  // its descendants are dirty already
+    worldDirty_ = true;
+    if (moveWatchers_) world_->noteMoved(*this);
+    for (auto& c : children_) c->markWorldDirty();
+}
+
+void SceneObject::markWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    ++transformVersion_;
+    if (moveWatchers_) world_->noteMoved(*this);
+    for (auto& c : children_) c->markWorldDirty();
+}
+
+void SceneObject::refreshWorld() const {
+    Mat4 local = localMatrix();
+    if (parent_) {
+        if (parent_->worldDirty_) parent_->refreshWorld();
+        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        worldScale_ = scaleBy(localScale_, parent_->worldScale_);
+    } else {
+        worldMatrix_ = local;
+        worldRotation_ = localRotation_.normalized();
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
 }
 
 Vec3 SceneObject::position() const {
-    return parent_ ? parent_->localToWorld().transformPoint(localPosition_) : localPosition_;
+    if (worldDirty_) refreshWorld();
+    return worldMatrix_.translation();
 }
 
 void SceneObject::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->worldToLocal().transformPoint(p) : p;
+    transformChanged();
 }
 
 Quat SceneObject::rotation() const {
-    Quat q = localRotation_;
-    for (const SceneObject* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
-    return q.normalized();
+    if (worldDirty_) refreshWorld();
+    return worldRotation_;
 }
 
 void SceneObject::setRotation(const Quat& q) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+    transformChanged();
 }
 
 Vec3 SceneObject::lossyScale() const {
-    Vec3 s = localScale_;
-    for (const SceneObject* o = parent_; o; o = o->parent_) s = scaleBy(s, o->localScale_);
-    return s;
+    if (worldDirty_) refreshWorld();
+    return worldScale_;
 }
 
 void SceneObject::lookAt(const Vec3& target, const Vec3& worldUp) {
@@ -148,17 +181,19 @@ void SceneObject::lookAt(const Vec3& target, const Vec3& worldUp) {
 
 void SceneObject::rotate(const Vec3& eulerDegrees, Space space) {
     Quat r = Quat::euler(eulerDegrees);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).normalized();
-    else
+        transformChanged();
+    } else
         setRotation(r * rotation());
 }
 
 void SceneObject::rotate(const Vec3& axis, float degrees, Space space) {
     Quat r = Quat::angleAxis(degrees, axis);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).normalized();
-    else
+        transformChanged();
+    } else
         setRotation(r * rotation());
 }
 
@@ -172,6 +207,7 @@ void SceneObject::translate(const Vec3& delta, Space space) {
 void SceneObject::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
+    world_->noteStructureChanged();
 }
 
 void SceneObject::destroyComponent(Component* c) { world_->destroy(c); }

@@ -1,6 +1,7 @@
 // Scene objects: the nodes of the scene graph, with their transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,13 +71,31 @@ public:
 
     // --- transform -------------------------------------------------------
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        transformChanged();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = q.normalized();
+        transformChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        transformChanged();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(const Vec3& e) {
+        localRotation_ = Quat::euler(e);
+        transformChanged();
+    }
+
+    /// Grows whenever this object's world transform may have changed (its own
+    /// pose, an ancestor's pose or its parent changed) since a world value of it
+    /// was last read. A system mirroring the object keeps the version it synced
+    /// and reads a world value (position(), localToWorld(), ...) when it differs.
+    std::uint64_t transformVersion() const { return transformVersion_; }
 
     Vec3 position() const;
     void setPosition(const Vec3& p);
@@ -92,7 +111,11 @@ public:
     Vec3 up() const { return rotation() * Vec3::up(); }
 
     Mat4 localMatrix() const { return Mat4::trs(localPosition_, localRotation_, localScale_); }
-    Mat4 localToWorld() const;
+    /// Cached; rebuilt from the parent chain only after a change.
+    Mat4 localToWorld() const {
+        if (worldDirty_) refreshWorld();
+        return worldMatrix_;
+    }
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
     Vec3 transformPoint(const Vec3& p) const { return localToWorld().transformPoint(p); }
     Vec3 inverseTransformPoint(const Vec3& p) const { return worldToLocal().transformPoint(p); }
@@ -166,6 +189,10 @@ private:
     }
     void attach(std::shared_ptr<Component> c);
     void setZoneRecursive(Zone z);
+    /// This object's local pose changed: its world values and its descendants' go stale.
+    void transformChanged();
+    void markWorldDirty();
+    void refreshWorld() const;
 
     World* world_;
     std::string name_;
@@ -180,6 +207,15 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    // World values, valid while !worldDirty_. A dirty object's descendants are
+    // all dirty too, so marking stops at the first one already dirty.
+    mutable Mat4 worldMatrix_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable bool worldDirty_ = true;
+    std::uint64_t transformVersion_ = 1;
+    /// Systems that want to hear when this object's world transform goes stale.
+    std::uint16_t moveWatchers_ = 0;
 };
 
 }  // namespace engine

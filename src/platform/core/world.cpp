@@ -102,8 +102,11 @@ std::vector<std::shared_ptr<SceneObject>>& World::rootsMut(Zone zone) {
 }
 
 std::shared_ptr<SceneObject> World::newObject(const std::string& name) {
+    noteStructureChanged();
     return std::make_shared<SceneObject>(*this, name);
 }
+
+void World::noteMoved(SceneObject& object) { (void)object; }
 
 SceneObject* World::createObject(const std::string& name, SceneObject* parent) {
     auto o = newObject(name);
@@ -204,11 +207,13 @@ void World::destroy(SceneObject* object) {
     collectDoomed(*object, all);
     for (SceneObject* o : all) o->destroyRequested_ = true;
     toDestroy_.push_back(Ref<SceneObject>(object));
+    noteStructureChanged();
 }
 
 void World::destroy(Component* component) {
     if (!component) return;
     componentsToDestroy_.push_back(Ref<Component>(component));
+    noteStructureChanged();
 }
 
 void World::collectDoomed(SceneObject& o, std::vector<SceneObject*>& out) {
@@ -281,6 +286,7 @@ void World::clearZone(std::vector<std::shared_ptr<SceneObject>>& roots) {
     for (SceneObject* o : all) physics_->onDestroying(*o);
     auto doomed = std::move(roots);
     roots.clear();
+    noteStructureChanged();
     doomed.clear();
 }
 
@@ -409,6 +415,7 @@ void World::destroyComponentNow(Component& component) {
     physics_->onComponentRemoving(component);
     auto& list = o->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
+    noteStructureChanged();
 }
 
 void World::destroyNow(SceneObject& object) {
@@ -420,6 +427,7 @@ void World::destroyNow(SceneObject& object) {
     if (it != list.end()) {
         auto keep = *it;  // freed after it has left the list
         list.erase(it);
+        noteStructureChanged();
     }
 }
 

@@ -87,6 +87,13 @@ public:
         return out;
     }
 
+    /// Grows whenever an object or component is added or removed, an object
+    /// moves in the hierarchy (parent, sibling index, zone), an active flag or a
+    /// component's enabled flag changes, or a destroy is asked. A mirror that saw
+    /// the same value has nothing to add, remove or show/hide; it still polls
+    /// SceneObject::transformVersion() for poses.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // --- scenes ----------------------------------------------------------
     using SceneBuilder = std::function<void(World&)>;
     void registerScene(const std::string& name, SceneBuilder build);
@@ -142,6 +149,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Component;
     struct ScheduledCall {
         Ref<Behaviour> owner;
         const Behaviour* ownerKey;
@@ -154,6 +162,8 @@ private:
     };
 
     std::vector<std::shared_ptr<SceneObject>>& rootsMut(Zone zone);
+    void noteStructureChanged() { ++structureVersion_; }
+    void noteMoved(SceneObject& object);
     std::shared_ptr<SceneObject> newObject(const std::string& name);
     std::shared_ptr<SceneObject> cloneHierarchy(const SceneObject& original, Zone zone);
     Component* matchingComponent(const Component& original, SceneObject& copy) const;
@@ -180,6 +190,7 @@ private:
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<std::shared_ptr<ScheduledCall>> scheduled_;
     std::uint64_t scheduleOrder_ = 0;
+    std::uint64_t structureVersion_ = 1;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
     int graphicsQuality_ = 2;
