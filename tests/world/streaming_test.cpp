@@ -209,3 +209,26 @@ TEST(Streaming, NothingIsStreamedBeforeTheSetUpOrWithoutACentre) {
     cena.quadro();
     EXPECT_FALSE(casa->activeSelf());
 }
+
+TEST(Streaming, AVesselThatTakesAnotherOnesPlaceInTheGroupIsSwitchedByItsOwnModel) {
+    Streaming cena;
+    auto* a = cena.criarConcorrente("A", {1000, 0, 0});
+    cena.iniciar();
+    cena.quadro();
+    EXPECT_FALSE(a->ModeloEmbarcação()->activeSelf());
+    cena.world().destroy(&a->object());
+    cena.quadro();
+    // A charter joins where A was: child 0 again, its model hidden and in range.
+    auto* b = cena.criarConcorrente("B", {10, 0, 0});
+    b->ModeloEmbarcação()->setActive(false);
+    cena.quadro();
+    EXPECT_TRUE(b->ModeloEmbarcação()->activeSelf());
+    // Its competitor behaviour removed, it is streamed as a plain object.
+    cena.world().destroy(b);
+    cena.quadro();
+    b = nullptr;
+    engine::SceneObject* objeto = cena.terreno->Inimigos->child(0);
+    objeto->setPosition({1000, 0, 0});
+    cena.quadro();
+    EXPECT_FALSE(objeto->activeSelf());
+}
