@@ -10,10 +10,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_synthesizer.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
@@ -66,6 +68,9 @@ struct OpenAlBridge::State {
         engine::AudioClipPtr clip;  ///< the clip bound to `al`
         bool playing = false;       ///< what was last mirrored
         std::uint64_t playCount = 0;
+        float gain = -1, pitch = -1;  ///< last given to the device (-1: never)
+        int looping = -1;
+        std::uint64_t seen = 0;       ///< the sync that last found its source live
     };
     struct Buffer {
         std::weak_ptr<const engine::AudioClip> clip;
@@ -76,6 +81,8 @@ struct OpenAlBridge::State {
     ALCcontext* context = nullptr;
     std::unordered_map<const engine::AudioSource*, Mirror> mirrors;
     std::unordered_map<const engine::AudioClip*, Buffer> buffers;
+    std::uint64_t frame = 0;
+    std::thread warm;  ///< synthesises the built-in clips while the first scenes load
 
     ALuint bufferFor(const engine::AudioClipPtr& clip) {
         if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
@@ -153,10 +160,14 @@ struct OpenAlBridge::State {
             m.clip = s.clip;
             m.playing = false;
         }
-        alSourcef(m.al, AL_GAIN, s.effectiveVolume());
-        float pitch = s.pitch > kMinPitch ? std::min(s.pitch, kMaxPitch) : kMinPitch;
-        alSourcef(m.al, AL_PITCH, pitch);
-        alSourcei(m.al, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+        m.seen = frame;
+        // Each call takes the device's lock: only what changed is told.
+        const float gain = s.effectiveVolume();
+        if (gain != m.gain) alSourcef(m.al, AL_GAIN, m.gain = gain);
+        const float pitch = s.pitch > kMinPitch ? std::min(s.pitch, kMaxPitch) : kMinPitch;
+        if (pitch != m.pitch) alSourcef(m.al, AL_PITCH, m.pitch = pitch);
+        const int looping = s.loop ? AL_TRUE : AL_FALSE;
+        if (looping != m.looping) alSourcei(m.al, AL_LOOPING, m.looping = looping);
 
         bool wanted = s.isPlaying() && m.clip && bufferFor(m.clip) != 0;
         if (wanted && (!m.playing || s.playCount() != m.playCount)) {
@@ -177,6 +188,7 @@ struct OpenAlBridge::State {
 OpenAlBridge::OpenAlBridge() : state_(std::make_unique<State>()) {}
 
 OpenAlBridge::~OpenAlBridge() {
+    if (state_->warm.joinable()) state_->warm.join();
     if (!state_->context) return;
     alcMakeContextCurrent(state_->context);
     for (auto& [key, m] : state_->mirrors) state_->drop(m);
@@ -207,6 +219,15 @@ bool OpenAlBridge::open() {
         sayOnce(g_saidNoDevice, "audio: the sound device could not be used, the game runs silently");
         return false;
     }
+    // The menu's tune takes some 20 ms to synthesise, on the frame that first builds
+    // the menu; made here, beside the boot screen, the menu opens without a hitch.
+    // The clips are built once per process behind thread-safe statics.
+    state_->warm = std::thread([] {
+        engine::ClipSynthesizer::menuTune();
+        engine::ClipSynthesizer::dieselDrone();
+        engine::ClipSynthesizer::outboardWhine();
+        engine::ClipSynthesizer::shipHorn();
+    });
     return true;
 }
 
@@ -222,8 +243,15 @@ void OpenAlBridge::sync(engine::World& world) {
     if (!active()) return;
     alcMakeContextCurrent(state_->context);
     state_->purge();
-    // Inactive ones too: their device sources must be stopped.
-    for (engine::AudioSource* s : world.findComponents<engine::AudioSource>(true)) state_->follow(*s);
+    ++state_->frame;
+    // Only live subtrees are walked; a source that went inactive is not found, and
+    // its device source is stopped below.
+    for (engine::AudioSource* s : world.findComponents<engine::AudioSource>(false)) state_->follow(*s);
+    for (auto& [key, m] : state_->mirrors)
+        if (m.seen != state_->frame && m.playing) {
+            alSourceStop(m.al);
+            m.playing = false;
+        }
 }
 
 std::size_t OpenAlBridge::sourceCount() const { return state_->mirrors.size(); }

@@ -282,6 +282,8 @@ void DesktopRenderer::draw(engine::World& world) {
     }
     const QualitySettings& q = qualityFor(level);
     r.mirror->sync(world, level);
+    // Texts and pictures first: a texture changed after draws that use it stalls the rasteriser.
+    r.painter->prepare(world);
     r.cache->prune();
 
     const core::dimension2du screen = r.driver->getScreenSize();

@@ -124,6 +124,7 @@ void UiBatch::pushVertex(float x, float y, float u, float v, const video::SColor
 
 void UiBatch::quad(video::ITexture* texture, const engine::Rect& r0, float u0, float v0, float u1, float v1,
                    const engine::Color& top, const engine::Color& bottom) {
+    if (muted_) return;
     engine::Rect r = r0;
     if (r.width <= 0 || r.height <= 0) return;
     engine::Color ct = top, cb = bottom;
@@ -155,6 +156,7 @@ void UiBatch::quad(video::ITexture* texture, const engine::Rect& r0, float u0, f
 }
 
 void UiBatch::roundRect(const engine::Rect& r, float radius, const engine::Color& c) {
+    if (muted_) return;
     const float rad = std::floor(std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f));
     if (rad < 1 || !roundMask_) {
         fill(r, c);
@@ -175,11 +177,13 @@ void UiBatch::roundRect(const engine::Rect& r, float radius, const engine::Color
 }
 
 void UiBatch::circle(const engine::Vec2& centre, float radius, const engine::Color& c) {
+    if (muted_) return;
     if (!roundMask_) return;
     quad(roundMask_, {centre.x - radius, centre.y - radius, radius * 2, radius * 2}, c);
 }
 
 void UiBatch::triangle(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c, const engine::Color& col) {
+    if (muted_) return;
     use(nullptr, 3);
     const auto base = static_cast<u16>(vertices_.size());
     const video::SColor k = toIrrColor(col);
@@ -190,6 +194,7 @@ void UiBatch::triangle(const engine::Vec2& a, const engine::Vec2& b, const engin
 }
 
 void UiBatch::radial(video::ITexture* texture, const engine::Rect& r, float fraction, const engine::Color& c) {
+    if (muted_) return;
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction <= 0) return;
     if (fraction >= 1) {

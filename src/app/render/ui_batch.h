@@ -27,6 +27,9 @@ public:
     /// Draws what is left and restores the driver's 3D state.
     void end();
 
+    /// While muted, shapes are dropped: a pass that only prepares what a frame will draw.
+    void setMuted(bool muted) { muted_ = muted; }
+
     /// Clip rectangle for the next quads (axis-aligned quads only); nullptr removes it.
     void setClip(const engine::Rect* clip);
     struct ClipState {
@@ -73,6 +76,7 @@ private:
     irr::video::IVideoDriver* driver_;
     GpuCache& cache_;
     irr::video::ITexture* texture_ = nullptr;
+    bool muted_ = false;
     irr::video::ITexture* roundMask_ = nullptr;
     std::shared_ptr<void> roundMaskSource_;
     std::vector<irr::video::S3DVertex> vertices_;

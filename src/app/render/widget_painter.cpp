@@ -92,12 +92,25 @@ irr::video::ITexture* WidgetPainter::pageTexture(int page) {
     return cache_.texture(pages[page], false);
 }
 
-void WidgetPainter::draw(engine::World& world, int width, int height) {
+void WidgetPainter::prepare(engine::World& world) {
     ++frame_;
-    const std::vector<engine::DrawItem> items = world.ui().drawList();
+    items_ = world.ui().drawList();
+    const double now = world.time().unscaledTime;
+    batch_.setMuted(true);
+    for (const engine::DrawItem& item : items_)
+        if (item.widget) drawItem(item, now);
+    batch_.setMuted(false);
+    if (font_)
+        for (std::size_t p = 0; p < font_->pages().size(); ++p) pageTexture(static_cast<int>(p));
+    prepared_ = true;
+}
+
+void WidgetPainter::draw(engine::World& world, int width, int height) {
+    if (!prepared_) prepare(world);
+    prepared_ = false;
     batch_.begin(width, height);
     const double now = world.time().unscaledTime;
-    for (const engine::DrawItem& item : items) {
+    for (const engine::DrawItem& item : items_) {
         if (!item.widget) continue;
         batch_.setClip(item.clipped ? &item.clip : nullptr);
         batch_.setRotation(item.rotation, item.pivot);
@@ -106,6 +119,7 @@ void WidgetPainter::draw(engine::World& world, int width, int height) {
     batch_.setClip(nullptr);
     batch_.setRotation(0, {});
     batch_.end();
+    items_.clear();
     // Texts not drawn this frame are forgotten: a cache the size of what is on screen.
     auto forget = [this](auto& map) {
         for (auto it = map.begin(); it != map.end();) it = it->second.frame == frame_ ? std::next(it) : map.erase(it);

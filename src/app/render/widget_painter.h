@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/render/text_layout.h"
 #include "app/render/ui_batch.h"
@@ -33,7 +34,12 @@ class WidgetPainter {
 public:
     WidgetPainter(irr::video::IVideoDriver* driver, GpuCache& cache, FontAtlas* font);
 
-    /// Draws every reachable widget of the world over what is on screen.
+    /// Lays out this frame's texts and uploads new glyphs and pictures, before
+    /// anything is drawn: changing a texture that queued draws still read makes
+    /// Mesa's rasteriser finish them first, 15-40 ms on a frame that shows new text.
+    void prepare(engine::World& world);
+    /// Draws every reachable widget of the world over what is on screen (prepares
+    /// first when prepare() was not called for this frame).
     void draw(engine::World& world, int width, int height);
 
 private:
@@ -94,6 +100,8 @@ private:
     std::unordered_map<TextKey, CachedLayout, TextKeyHash> layouts_;
     std::unordered_map<TextKey, CachedFit, TextKeyHash> fits_;
     std::uint64_t frame_ = 0;
+    std::vector<engine::DrawItem> items_;  ///< this frame's, from prepare()
+    bool prepared_ = false;
 };
 
 }  // namespace app
