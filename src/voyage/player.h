@@ -19,6 +19,9 @@ class Terreno;
 class Pontao;
 class Reboque;
 class PainelViagem;
+namespace engine {
+class Volume;
+}
 
 /// The player's vessel behaviour, on the player object (which also carries a box volume
 /// and a body). The preparation screen fills the vessel, engine, reverser, fare point,
@@ -83,6 +86,23 @@ public:
     /// Each in-game minute and at coupling: distance, last safe point, fuel text.
     void AtualizarVariaveis() override;
 
+    // --- contacts (player_contatos.cpp) ---------------------------------------------
+    /// Each physics step while the vessel overlaps a trigger: the destination, save points,
+    /// fuel pontoons, barge triggers and uncoupling points, and port items one at a time.
+    void onTriggerStay(engine::Volume& other) override;
+    /// Leaving a fuel pontoon hides the refuel button; leaving a barge trigger or an
+    /// uncoupling point hides the uncouple button.
+    void onTriggerExit(engine::Volume& other) override;
+    /// The contact handler for one touched object (the hook's body; tests call it directly).
+    void Contato(engine::SceneObject& tocado);
+    /// Couples the barge whose coupling trigger is `Colisor` (towing).
+    void AcoplarRebocador(engine::SceneObject& Colisor);
+    /// The leg has ended (a save point or the destination opened the report): no contact
+    /// is handled any more, so the report shows what will be credited.
+    bool PernaEncerrada() const { return pernaEncerrada_; }
+    /// The vessel is inside a fuel pontoon's volume.
+    bool DentroDePontao() const { return dentroPontao_; }
+
     // --- for the scene manager (JogadorTerreno) -------------------------------------
     engine::SceneObject* ObjetoJogador() override { return &object(); }
     void DefTerreno(Terreno& t) override;
@@ -114,6 +134,9 @@ private:
     float VelocidadeAnt = 0;  ///< actual speed, units/s
     engine::Vec3 UltimaRot;   ///< Euler angles (degrees) at the last safe point
     engine::Vec3 UltimaPos;   ///< position at the last safe point; grounding puts the vessel back here
+
+    bool pernaEncerrada_ = false;  ///< a save point or the destination opened the report
+    bool dentroPontao_ = false;    ///< between a pontoon's stay and exit
 
     /// PainelViagem of TelaPainel, looked up when TelaPainel was set; checked against it on use.
     mutable PainelViagem* painel_ = nullptr;

@@ -17,6 +17,9 @@ public:
 
     /// Restores position and load from entry i of the saved voyage's competitor lists.
     virtual void DefCarregamento(const Partida& Viagem, int i) = 0;
+    /// Appends this competitor's entry to the saved voyage's competitor lists (position x, z,
+    /// heading and the seven cargo counts, 0 for a kind it does not carry) at a save point.
+    virtual void DefSalvamento(Partida& Viagem) = 0;
     /// One-time set-up for the voyage, after DefCarregamento when a voyage is continued.
     virtual void PrepararEmbarcação(Terreno& terrenoRef, Biblioteca& biblioteca, const Configuracoes& Config) = 0;
     /// The vessel model whose active flag the streaming switches (`DadosVessel`'s object); may be null.

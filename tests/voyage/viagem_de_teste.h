@@ -36,6 +36,8 @@ public:
     float leme = 0;
     /// The rudder for a target speed; default: `leme`.
     std::function<float(float)> lemeDe;
+    int atualizados = 0;  ///< AtualizarEmbarcados calls
+    std::vector<std::pair<int, std::string>> relatorios;  ///< FinalizarPartida calls
 
     void ConfigurarTela(Player& j) override {
         ++configurada;
@@ -49,9 +51,9 @@ public:
     void MostrarBotãoAbast(bool m) override { abast = m; }
     void MostrarBotãoAcopl(bool m) override { acopl = m; }
     void AjustarEmbarcaveis(const std::vector<engine::Ref<Embarcaveis>>& E) override { gruposMostrados = E.size(); }
-    void AtualizarEmbarcados() override {}
+    void AtualizarEmbarcados() override { ++atualizados; }
     void AtivarPainel(int) override {}
-    void FinalizarPartida(int, const std::string&) override {}
+    void FinalizarPartida(int sp, const std::string& m) override { relatorios.emplace_back(sp, m); }
     float DefPotenciaPlayer(float C, int P) override {
         ++chamadasPotencia;
         return potencia ? potencia(C, P) : C;

@@ -55,6 +55,7 @@ public:
     void PrepararEmbarcação(Terreno&, Biblioteca&, const Configuracoes&) override {
         chamadas->push_back(object().name() + " PrepararEmbarcação");
     }
+    void DefSalvamento(Partida&) override { chamadas->push_back(object().name() + " DefSalvamento"); }
     engine::SceneObject* ModeloEmbarcação() override { return object().find("Modelo"); }
     engine::SceneObject* LuzesEmbarcação() override { return object().find("Modelo/Luzes"); }
 };
