@@ -73,6 +73,7 @@ namespace {
 class ConcorrenteBanco : public engine::BehaviourOf<ConcorrenteBanco>, public ConcorrenteTerreno {
 public:
     void DefCarregamento(const Partida&, int) override {}
+    void DefSalvamento(Partida&) override {}
     void PrepararEmbarcação(Terreno&, Biblioteca&, const Configuracoes&) override {}
     engine::SceneObject* ModeloEmbarcação() override { return object().child(0); }
     engine::SceneObject* LuzesEmbarcação() override {
