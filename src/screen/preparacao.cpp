@@ -158,6 +158,9 @@ void Preparação::IniciarPartida() {
     ViagemDados.TotalInimigos = terreno->Inimigos ? static_cast<int>(terreno->Inimigos->childCount()) : 0;
     terreno->EstagiosReference = RefMunicipio->Estagios;
     ValorFretes = VerificarFretantesVessel();
+    // The report shows the voyage's charter income as the vessel's EmbAluguel; nothing else
+    // keeps the sum, so it is given to the vessel of a new voyage.
+    if (ObjetoPlayer && !(sistema && sistema->EmViagem)) ObjetoPlayer->EmbAluguel = ValorFretes;
     if (biblioteca) terreno->ConfigurarCena(ObjetoPlayer.get(), *biblioteca, ViagemDados);
     Sistema::SalvarViagem(ViagemDados);
 
