@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -45,7 +46,13 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
 
 }  // namespace
 
-GameLoop::GameLoop(engine::World& world) : world_(world) {}
+GameLoop::GameLoop(engine::World& world) : world_(world) {
+    if (const char* log = std::getenv("TUCUNAVI_FRAME_LOG"); log && *log) frameLog_ = std::fopen(log, "w");
+}
+
+GameLoop::~GameLoop() {
+    if (frameLog_) std::fclose(frameLog_);
+}
 
 float GameLoop::frameSeconds() {
     if (!renderer_) return kHeadlessFrameSeconds;
@@ -82,11 +89,16 @@ bool GameLoop::frame() {
             return false;
         }
     }
+    const double t0 = frameLog_ ? steadySeconds() : 0;
     world_.step(frameSeconds());
     if (audio_) audio_->sync(world_);
+    const double t1 = frameLog_ ? steadySeconds() : 0;
 #ifdef TUCUNAVI_HAVE_RENDERER
     if (renderer_) renderer_->draw(world_);
 #endif
+    if (frameLog_)
+        std::fprintf(frameLog_, "%lld %.3f %.3f %s\n", static_cast<long long>(framesRun_), (t1 - t0) * 1000,
+                     (steadySeconds() - t1) * 1000, world_.sceneName().c_str());
     ++framesRun_;
     if (frameCap_ > 0 && renderer_) {
         double spare = lastFrame_ + 1.0 / frameCap_ - steadySeconds();

@@ -1,6 +1,8 @@
 // The front end's frame loop, shared by the windowed game and the headless mode.
 #pragma once
 
+#include <cstdio>
+
 #include <cstdint>
 #include <optional>
 
@@ -24,7 +26,12 @@ public:
     static constexpr float kMaxFrameSeconds = 0.1f;  ///< a stalled window frame counts as this much
     static constexpr int kPlayerFrameCap = 60;       ///< frames per second of unscripted windowed play
 
+    /// With the environment variable TUCUNAVI_FRAME_LOG naming a file, every frame appends
+    /// "frame step_ms draw_ms scene" to it, for measuring frame times in a window.
     explicit GameLoop(engine::World& world);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
 
     void setRenderer(DesktopRenderer* renderer) { renderer_ = renderer; }
     void setAudio(OpenAlBridge* audio) { audio_ = audio; }
@@ -55,6 +62,7 @@ private:
     int frameCap_ = 0;
     bool over_ = false;
     double lastFrame_ = -1;  ///< seconds on the steady clock, windowed only
+    std::FILE* frameLog_ = nullptr;  ///< TUCUNAVI_FRAME_LOG: one line per frame (step and draw times)
 };
 
 /// The whole program after the command line: world, scenes, window or not,

@@ -186,6 +186,23 @@ SceneObject* montarNatal(engine::World& w, Terreno& terreno, const Vec3& lugar) 
 
 }  // namespace
 
+void CentrarAguas(SceneObject& aguas) {
+    // The streaming measures a tile from its object's position: at the chunk's corner a tile
+    // under the vessel could be farther than the radius and vanish. Each tile's object goes to
+    // its chunk's centre, its mesh moved back by as much.
+    const Vec3 meio{250, 0, 250};
+    for (std::size_t i = 0; i < aguas.childCount(); ++i) {
+        SceneObject* a = aguas.child(i);
+        auto* r = a->getComponent<engine::MeshRenderer>();
+        if (!r || !r->mesh) continue;
+        auto m = std::make_shared<engine::Mesh>(*r->mesh);
+        for (Vec3& v : m->vertices) v = v - meio;
+        m->markChanged();
+        r->mesh = m;
+        a->setPosition(a->position() + meio);
+    }
+}
+
 std::shared_ptr<const GeografiaRio> GeografiaDaViagem() {
     static std::mutex trava;
     static std::shared_ptr<const GeografiaRio> geo;
@@ -234,6 +251,7 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     rs.sun = luz;
 
     MundoNaCena mundo = MontarMundoNaCena(w, *geo);
+    CentrarAguas(*mundo.Aguas);
 
     SharedState partilhado = findSharedState(w);
     EmbarcaveisViagem emb = ConstruirEmbarcaveis(w);

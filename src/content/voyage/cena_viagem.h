@@ -32,6 +32,10 @@ struct CenaViagem {
 /// Returns an empty result (terreno null) when the geography cannot be loaded.
 CenaViagem MontarCenaViagem(engine::World& world);
 
+/// Puts each water tile's object at its chunk's centre (mesh moved back), so the streaming's
+/// distance to a tile is the distance to its middle.
+void CentrarAguas(engine::SceneObject& aguas);
+
 /// The voyage scene's templates are made anew at each build: templates made from now on
 /// (roots of the template zone after the first `desde`) are removed by the next build.
 void LembrarModelosDaViagem(engine::World& world, std::size_t desde);

@@ -2,6 +2,7 @@
 // built as their kinds, and the municipality templates as the placement data says.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "catalog/conf_barco.h"
@@ -44,6 +45,13 @@ TEST(CenaViagem, TerrenoHasEveryReferenceFilled) {
     EXPECT_EQ(sol->type, engine::LightType::Directional);
     ASSERT_TRUE(tr->Aguas);
     EXPECT_GT(tr->Aguas->childCount(), 10u);
+    // The streaming measures a tile from its position: that is the middle of its water.
+    for (auto& a : tr->Aguas->children()) {
+        auto* r = a->getComponent<engine::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        const engine::Vec3 c = r->mesh->bounds().center();
+        EXPECT_LT(std::abs(c.x) + std::abs(c.z), 1.0f) << a->name();
+    }
     ASSERT_TRUE(tr->Edificios);
     EXPECT_GT(tr->Edificios->childCount(), 400u);
     EXPECT_EQ(tr->TerrenosPrefab.size(), 78u);

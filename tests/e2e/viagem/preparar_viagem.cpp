@@ -1,0 +1,88 @@
+// Writes the save files of a player at a port of the river, for the voyage's picture runs:
+//   viagem_preparar_dados DIR ida     a voyage in progress, outbound, in front of the Porto do Careiro by day
+//   viagem_preparar_dados DIR volta   arrived at the Porto do Careiro: the next voyage is inbound from there
+//   viagem_preparar_dados DIR noite   a voyage in progress in front of Parintins at 20:00
+#include <cstdio>
+#include <string>
+
+#include "content/world/mundo_cena.h"
+#include "platform/core/world.h"
+#include "records/dados_gerais.h"
+#include "records/partida.h"
+#include "records/sistema.h"
+#include "world/geo/mundo_rio.h"
+
+namespace {
+
+// Out on the water in front of the named port, facing it.
+bool diantePorto(const GeografiaRio& g, const std::string& nome, float distância, ::Partida& p) {
+    for (const DadosMunicípio& m : g.dados.municípios)
+        for (const DadosPorto& porto : m.Portos)
+            if (porto.Nome == nome) {
+                const LugarResolvido l = resolverLugar(g.mundo->mapa(), porto.lugar);
+                const engine::Vec3 v = l.posição + l.paraÁgua * distância;
+                p.JogPosX = v.x;
+                p.JogPosZ = v.z;
+                p.JogRotY = l.rumo + 180;
+                return true;
+            }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string caso = argc == 3 ? argv[2] : "";
+    if (caso != "ida" && caso != "volta" && caso != "noite") {
+        std::fprintf(stderr, "usage: %s DIR ida|volta|noite\n", argv[0]);
+        return 2;
+    }
+    GeografiaRio g;
+    std::string erro;
+    if (!CarregarGeografiaRio("", g, &erro)) {
+        std::fprintf(stderr, "%s\n", erro.c_str());
+        return 1;
+    }
+    engine::WorldConfig cfg;
+    cfg.dataDirectory = argv[1];
+    engine::World mundo(cfg);
+    mundo.createPersistent("Sistema")->addComponent<Sistema>();
+
+    DadosGerais d;
+    d.EmbJogador = "LAN9.5-2.6";
+    d.Titulo = {true};
+    d.Codigos = {"LAN9.5-2.6"};
+    d.Nomeclatura = {"Curumim"};
+    d.PortoRegistro = {"Manaus"};
+    d.Pinturas = {"0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
+    d.Combustivel = {100};
+    d.Fretante = {0};
+    d.Defensas = {2};
+    d.Motores = {1};
+    d.Reversores = {1};
+
+    ::Partida p;
+    bool ok = true;
+    if (caso == "ida") {
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.HoraSalva = 10;
+        ok = diantePorto(g, "Porto do Careiro", 24, p);
+    } else if (caso == "volta") {
+        p.Sentido = 1;
+        p.HoraA = 9;
+        ok = diantePorto(g, "Porto do Careiro", 24, p);
+    } else {
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.Municipio = 3;
+        p.Estagio = 0;
+        p.HoraSalva = 20;
+        ok = diantePorto(g, "Porto de Parintins", 120, p);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "port not in the placement data\n");
+        return 1;
+    }
+    return Sistema::SalvarViagem(p) && Sistema::SalvarDados(d) ? 0 : 1;
+}
