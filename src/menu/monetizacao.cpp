@@ -62,8 +62,8 @@ void Monetização::onAdFinish(const std::string& placement, engine::AdResult re
             const int valor = ganhos->ValorGanhoAtual() * 2;
             const int exper = ganhos->ExperGanhoAtual() + 100;
             ganhos->DefinirGanhos(valor, exper);
-            if (engine::Label* r = ganhos->Rendimento()) r->text = "Rendimento: R$ " + std::to_string(valor);
-            if (engine::Label* o = ganhos->OutroGanho()) o->text = "Experiencia: " + std::to_string(exper) + " XPs";
+            if (engine::Label* r = ganhos->RotuloRendimento()) r->text = "Rendimento: R$ " + std::to_string(valor);
+            if (engine::Label* o = ganhos->RotuloExperiencia()) o->text = "Experiencia: " + std::to_string(exper) + " XPs";
             if (BotaoDobrar) BotaoDobrar->setActive(false);
         }
     }

@@ -7,28 +7,12 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
+#include "records/ganhos_da_viagem.h"
 
 class MenuJogo;
 namespace engine {
 class Label;
 }
-
-/// What the voyage screen offers the advert that doubles a voyage's earnings. The voyage
-/// screen (set as Monetização::Controles) implements it.
-class GanhosDaViagem {
-public:
-    virtual ~GanhosDaViagem() = default;
-    /// Coins earned on the voyage so far.
-    virtual int ValorGanhoAtual() const = 0;
-    /// Experience earned on the voyage so far.
-    virtual int ExperGanhoAtual() const = 0;
-    /// Replaces the voyage's earnings (credited when the report is concluded).
-    virtual void DefinirGanhos(int ValorGanho, int ExperGanho) = 0;
-    /// The report's earnings label ("Rendimento: R$ ..."), or nullptr.
-    virtual engine::Label* Rendimento() const = 0;
-    /// The report's experience label ("Experiencia: ... XPs"), or nullptr.
-    virtual engine::Label* OutroGanho() const = 0;
-};
 
 /// Asks the advertising service for rewarded adverts and applies the reward when one is
 /// watched to its end. In the menu (Gerenciador set) a completed advert pays
@@ -37,7 +21,7 @@ class Monetização : public engine::BehaviourOf<Monetização>, public engine::
 public:
     engine::Ref<MenuJogo> Gerenciador;              ///< the menu; set only in the menu scene
     engine::Ref<engine::Component> Relatorio;       ///< the trip report; not used
-    engine::Ref<engine::Component> Controles;       ///< the voyage screen (a GanhosDaViagem); voyage scene only
+    engine::Ref<engine::Component> Controles;       ///< the trip report (a GanhosDaViagem); voyage scene only
     engine::Ref<engine::SceneObject> BotaoDobrar;   ///< the trip report's double-the-earnings button
     std::string IdAndroid = "5512461";              ///< the service's game identifier, seven digits
     std::string IdIOSApple = "5512460";             ///< game identifier for iOS; not used

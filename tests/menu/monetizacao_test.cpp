@@ -135,8 +135,8 @@ public:
         valor = v;
         exper = e;
     }
-    engine::Label* Rendimento() const override { return rendimento.get(); }
-    engine::Label* OutroGanho() const override { return outro.get(); }
+    engine::Label* RotuloRendimento() const override { return rendimento.get(); }
+    engine::Label* RotuloExperiencia() const override { return outro.get(); }
 };
 
 TEST_F(MenuDeTeste, OnTheTripReportAnAdvertDoublesTheEarningsOnce) {
