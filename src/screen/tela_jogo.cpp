@@ -15,8 +15,10 @@
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_system.h"
 #include "records/sistema.h"
+#include "screen/abastecer.h"
 #include "screen/camera.h"
 #include "screen/screenshot.h"
+#include "screen/tela_final.h"
 #include "voyage/botao.h"
 #include "voyage/controles.h"
 #include "voyage/player.h"
@@ -152,17 +154,42 @@ void TelaJogo::AtivarPainel(int PainelIndex) {
 void TelaJogo::VoltarControles() { AtivarPainel(0); }
 
 void TelaJogo::FinalizarPartida(int savePoint, const std::string& Municipio) {
-    (void)savePoint;
-    (void)Municipio;
     AtivarPainel(3);
+    if (engine::SceneObject* painel = ObjetoPainel(3))
+        if (auto* relatório = painel->getComponent<TelaFinal>())
+            if (Player* p = Jogador.get())
+                relatório->FinalizarTexto(savePoint, *p, RelogioDig ? RelogioDig->text : std::string(), Municipio);
 }
 
-void TelaJogo::AbrirAbastecimento() { AtivarPainel(4); }
+bool TelaJogo::SalvarGanhos() {
+    engine::SceneObject* painel = ObjetoPainel(3);
+    auto* relatório = painel ? painel->getComponent<TelaFinal>() : nullptr;
+    return relatório && relatório->SalvarGanhos();
+}
+
+void TelaJogo::AbrirAbastecimento() {
+    engine::SceneObject* painel = ObjetoPainel(4);
+    if (auto* abastecer = painel ? painel->getComponent<Abastecer>() : nullptr)
+        abastecer->ConfigurarAbastecimento();
+    else
+        AtivarPainel(4);
+}
 
 void TelaJogo::Fotografar() {
+    // Back to where the photo was taken from: the report must not give way to the controls,
+    // or the leg could no longer be concluded.
+    for (std::size_t i = 0; i < Painel.size(); ++i)
+        if (Painel[i] && Painel[i]->activeSelf() && i != 2) painelAntesDaFoto_ = static_cast<int>(i);
     AtivarPainel(2);
-    schedule(kVoltarControles, 0.5f, [this] { VoltarControles(); });
-    Screenshot::CriarScreenshots();
+    const std::string caminho = Screenshot::CriarScreenshots();
+    cancelScheduled(kVoltarControles);
+    schedule(kVoltarControles, 0.5f, [this, caminho] {
+        AtivarPainel(painelAntesDaFoto_);
+        // Said after the picture, so the message is not in it.
+        InformarGanho(caminho.empty() ? std::string("Não foi possível salvar a foto: a pasta de imagens não pôde ser "
+                                                    "criada.")
+                                      : "Foto salva em " + caminho);
+    });
 }
 
 // --- set-up ---------------------------------------------------------------------------------

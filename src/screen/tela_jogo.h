@@ -80,8 +80,11 @@ public:
     void BuzinarEmbarcação();      ///< sounds the horn unless it is sounding
     void IgniçãoMotor();           ///< the vessel's engine switch
     void DesacoplarRebocador();    ///< leaves the coupled barge at the uncoupling point
-    void AbrirAbastecimento();     ///< the refuel button: shows the refuelling panel
-    void Fotografar();             ///< photo view for half a second, and a screenshot of it
+    void AbrirAbastecimento();     ///< the refuel button: the refuelling panel (Abastecer) opens and fills
+    void Fotografar();             ///< photo view for half a second, a screenshot of it, then where it went
+    /// The report's credit (its TelaFinal): the leg to the player's progress. False when it
+    /// could not be written.
+    bool SalvarGanhos();
 
     // --- cameras -----------------------------------------------------------------------
     void MudançaDeCamera();  ///< the next of the vessel's rigs (commander first, external last)
@@ -108,6 +111,7 @@ private:
     void HolofoteSegueVisão();
     void LigarTexturaMinimapa();
 
+    int painelAntesDaFoto_ = 0;  ///< the panel a photo returns to
     /// Cargo groups the gauges show (the vessel's, or the coupled barge's).
     std::vector<engine::Ref<Embarcaveis>> grupos_;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/menu/menu_ui.h"
+#include "content/voyage/abastecer_layout.h"
+#include "content/voyage/tela_final_layout.h"
 #include "content/voyage/tela_jogo_icones.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -305,6 +307,8 @@ SceneObject* MontarTelaJogo(World& w) {
     SceneObject* relatório = Camada(w, raiz, "Relatorio", false);
     SceneObject* abastecimento = Camada(w, raiz, "Abastecimento", false);
     tela->Painel = {controles, pausa, foto, relatório, abastecimento};
+    MontarRelatorio(w, relatório, tela);
+    MontarAbastecimento(w, abastecimento, tela);
 
     SceneObject* caixa = menu_ui::Painel(w, raiz, "CaixaMensagem", kTopoMeio, {0, 16}, {640, 150}, {0.5f, 0}, kPainelHud);
     caixa->getComponent<engine::Panel>()->raycastTarget = false;
