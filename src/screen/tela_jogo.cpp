@@ -213,6 +213,9 @@ void TelaJogo::ConfigurarTela(Player& jogador) {
     else
         AjustarEmbarcaveis({});
     Velocimetro(0);
+    // The vessel writes the fuel once a minute; until then it reads what the tank holds.
+    if (jogador.DadosVessel)
+        TextoCombustivel(std::to_string(static_cast<int>(std::trunc(jogador.DadosVessel->Combustivel))) + " L");
 
     if (MapaJogador) {
         // A quarter of the screen height, whatever the window: kept in reference pixels.
@@ -227,6 +230,9 @@ void TelaJogo::ConfigurarTela(Player& jogador) {
     if (engine::SceneObject* controles = ObjetoPainel(0))
         for (std::size_t i = 0; i < 7 && i < controles->childCount(); ++i)
             controles->child(i)->setActive(modo >= 0 && modo < 4 && kControlesPorModo[modo][i]);
+    if (engine::SceneObject* controles = ObjetoPainel(0))
+        if (engine::SceneObject* dica = controles->find("DicaTeclado"))
+            dica->setActive(modo == static_cast<int>(::ModoControle::Teclado));
 
     CameraNum = 0;
     if (CamExtern) CamExtern->object().setActive(false);

@@ -89,6 +89,7 @@ struct Tela {
         barco = b->addComponent<ConfBarco>();
         barco->Comprimento = 12;
         barco->Largura = 3;
+        barco->Combustivel = 87.9f;
         barco->Cameras = MontarRigs(w, b, o.rigs);
         barco->Painel = w.createObject("Painel", b);
         w.createObject("Roda", barco->Painel.get());

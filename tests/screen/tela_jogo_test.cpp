@@ -46,9 +46,10 @@ TEST(TelaJogoInstrumentos, TextosDeVelocidadePotenciaERelogio) {
     EXPECT_EQ(t.tela->Combustivel->text, "123 L");
 }
 
-TEST(TelaJogoInstrumentos, ConfigurarZeraAVelocidade) {
+TEST(TelaJogoInstrumentos, ConfigurarZeraAVelocidadeEMostraOTanque) {
     Tela t;
     EXPECT_EQ(t.tela->Velocidade->text, "0 nós");
+    EXPECT_EQ(t.tela->Combustivel->text, "87 L");
 }
 
 TEST(TelaJogoEmbarcados, UmMedidorPorGrupoComOIconeDoTipo) {
@@ -124,17 +125,20 @@ TEST(TelaJogoPaineis, ControlesDeCadaModo) {
     };
     const char* nomes[7] = {"ManetePotencia", "ManeteRedutor", "Volante", "BotãoAcelerar",
                             "BotãoDesacelerar", "BotãoDireita", "BotãoEsquerda"};
+    const char* filhos[7] = {"AlavancaPotencia", "AlavancaRedutor", "Volante", "BotãoAcelerar",
+                             "BotãoDesacelerar", "BotãoDireita", "BotãoEsquerda"};
     for (const Caso& c : casos) {
         Opções o;
         o.modo = c.modo;
         Tela t(o);
         engine::SceneObject* controles = t.tela->Painel[0].get();
         for (std::size_t i = 0; i < 7; ++i) {
-            EXPECT_EQ(controles->child(i)->name(), nomes[i]);
+            EXPECT_EQ(controles->child(i)->name(), filhos[i]);
             EXPECT_EQ(controles->child(i)->activeSelf(), c.filhos[i]) << "mode " << c.modo << " child " << i;
             // What a script finds on screen is what the mode shows.
             EXPECT_EQ(t.w.ui().findByTextOrName(nomes[i]) != nullptr, c.filhos[i]) << c.modo << " " << nomes[i];
         }
+        EXPECT_EQ(controles->find("DicaTeclado")->activeSelf(), c.modo == 3) << c.modo;
     }
 }
 

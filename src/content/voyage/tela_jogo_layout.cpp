@@ -72,9 +72,17 @@ Botão* Segurar(World& w, SceneObject* pai, const std::string& nome, const std::
     return o->addComponent<Botão>();
 }
 
-engine::Slider* Alavanca(World& w, SceneObject* pai, const std::string& nome, const std::string& legenda, Vec2 pos,
-                         Vec2 size, float min, float max, bool inteiros, float valor) {
-    SceneObject* o = Caixa(w, pai, nome, kBaseDir, pos, size, {1, 1});
+// A lever: a dark card (the child of the controls panel that the mode shows) with its
+// caption on top and the slider, named after its field, below.
+engine::Slider* Alavanca(World& w, SceneObject* pai, const std::string& cartão, const std::string& nome,
+                         const std::string& legenda, Vec2 pos, Vec2 size, float min, float max, bool inteiros,
+                         float valor) {
+    SceneObject* fundo = menu_ui::Painel(w, pai, cartão, kBaseDir, pos, size, {1, 1}, kPainelHud);
+    fundo->getComponent<engine::Panel>()->raycastTarget = false;
+    menu_ui::TextoEm(w, fundo, "Legenda", legenda, kTopoMeio, {0, 6}, {size.x - 8, 22}, 14, kTexto,
+                     engine::HAlign::Center, {0.5f, 0})
+        ->bold = true;
+    SceneObject* o = Caixa(w, fundo, nome, kBaseDir, {-16, -14}, {44, size.y - 48}, {1, 1});
     auto* s = o->addComponent<engine::Slider>();
     s->direction = engine::Slider::Direction::BottomToTop;
     s->setMinValue(min);
@@ -83,9 +91,6 @@ engine::Slider* Alavanca(World& w, SceneObject* pai, const std::string& nome, co
     s->setValueWithoutNotify(valor);
     s->backgroundColor = Color(0.1f, 0.16f, 0.2f, 0.9f);
     s->fillColor = Color(0.98f, 0.72f, 0.2f, 1);
-    menu_ui::TextoEm(w, o, "Legenda", legenda, {0.5f, 0}, {0, -6}, {90, 22}, 14, kTexto, engine::HAlign::Center,
-                     {0.5f, 1})
-        ->bold = true;
     return s;
 }
 
@@ -128,13 +133,15 @@ void MontarInstrumentos(World& w, SceneObject* raiz, TelaJogo* tela) {
 
 void MontarControles(World& w, SceneObject* controles, TelaJogo* tela) {
     // Children 0 … 6 by index: levers, wheel, accelerate, decelerate, right, left.
-    tela->ManetePotencia = Alavanca(w, controles, "ManetePotencia", "Potência", {-28, -16}, {64, 220}, 0, 1, false, 0);
-    tela->ManeteRedutor = Alavanca(w, controles, "ManeteRedutor", "Reversor", {-140, -16}, {64, 132}, -1, 1, true, 1);
+    tela->ManetePotencia = Alavanca(w, controles, "AlavancaPotencia", "ManetePotencia", "Potência", {-16, -16},
+                                    {84, 210}, 0, 1, false, 0);
+    tela->ManeteRedutor = Alavanca(w, controles, "AlavancaRedutor", "ManeteRedutor", "Reversor", {-108, -16},
+                                   {140, 170}, -1, 1, true, 1);
     SceneObject* redutor = &tela->ManeteRedutor->object();
     const char* marcas[] = {"Frente", "Neutro", "Ré"};
     for (int i = 0; i < 3; ++i)
-        menu_ui::TextoEm(w, redutor, std::string("Marca") + marcas[i], marcas[i], {0, 0.5f}, {-8, -50.0f + 50 * i},
-                         {70, 22}, 13, kTexto, engine::HAlign::Right, {1, 0.5f});
+        menu_ui::TextoEm(w, redutor, std::string("Marca") + marcas[i], marcas[i], {0, 0.5f},
+                         {-6, -44.0f + 44 * i}, {70, 22}, 14, kTexto, engine::HAlign::Right, {1, 0.5f});
 
     SceneObject* roda = Caixa(w, controles, "Volante", kBaseEsq, {16, -16}, {200, 200}, {0, 1});
     auto* área = roda->addComponent<engine::PointerArea>();
@@ -150,6 +157,14 @@ void MontarControles(World& w, SceneObject* controles, TelaJogo* tela) {
     tela->BotãoDireita->Direita = true;
     tela->BotãoEsquerda = Segurar(w, controles, "BotãoEsquerda", "◀", "Esquerda", kBaseEsq, {16, -16}, {0, 1});
     tela->BotãoEsquerda->Esquerda = true;
+
+    // Keyboard mode shows no controls: a reminder of the keys instead.
+    SceneObject* dica = menu_ui::Painel(w, controles, "DicaTeclado", kBaseDir, {-16, -16}, {250, 70}, {1, 1},
+                                        kPainelHud);
+    dica->getComponent<engine::Panel>()->raycastTarget = false;
+    menu_ui::Texto(w, dica, "Texto", "W / S  ou  ↑ / ↓ : potência\nA / D  ou  ← / → : leme", 15, kTexto,
+                   engine::HAlign::Center);
+    dica->setActive(false);
 
     // The minimap, top right; its side is set to a quarter of the screen height at set-up.
     SceneObject* mapa = Caixa(w, controles, "MapaJogador", kTopoDir, {-16, 16}, {180, 180}, {1, 0});
@@ -205,8 +220,10 @@ void MontarControles(World& w, SceneObject* controles, TelaJogo* tela) {
     dist->setValueWithoutNotify(1.2f);
     dist->onValueChanged.add<TelaJogo>(tela, std::function<void(TelaJogo&, float)>(
                                                  [](TelaJogo& t, float) { t.DistCamExtern(); }));
-    menu_ui::TextoEm(w, &dist->object(), "Legenda", "Distância da câmera", {0.5f, 0}, {0, -4}, {320, 24}, 14, kTexto,
-                     engine::HAlign::Center, {0.5f, 1});
+    SceneObject* legenda = menu_ui::Painel(w, &dist->object(), "Legenda", {0.5f, 0}, {0, -6}, {200, 26}, {0.5f, 1},
+                                           kPainelHud);
+    legenda->getComponent<engine::Panel>()->raycastTarget = false;
+    menu_ui::Texto(w, legenda, "Texto", "Distância da câmera", 14, kTexto, engine::HAlign::Center);
     dist->object().setActive(false);
     tela->CamExtern = dist;
 }
@@ -351,7 +368,9 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     seta->append(*engine::makeBox({6, 2, 20}), engine::Mat4::trs({0, 0, -4}, engine::Quat(), engine::Vec3::one()));
     seta->append(*engine::makeBox({14, 2, 14}), engine::Mat4::trs({0, 0, 6}, engine::Quat::euler(0, 45, 0),
                                                                   engine::Vec3::one()));
-    marcador("MarcadorJogador", rig, seta, Color(1.0f, 0.85f, 0.2f, 1))->setLocalPosition({0, 140, 0});
+    // On the player itself, not in the rig, so the pause map (which switches the rig off)
+    // still shows where the vessel is.
+    marcador("MarcadorJogador", &jogador, seta, Color(1.0f, 0.85f, 0.2f, 1))->setLocalPosition({0, 140, 0});
 
     SceneObject* mapaReal = w.createObject("MapaReal", rig);
     marcador("Ancora", mapaReal, MalhaÂncora(), Color(0.95f, 0.25f, 0.15f, 1))->setLocalPosition({0, 150, 250});
