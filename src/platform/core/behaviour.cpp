@@ -10,7 +10,10 @@ World& Component::world() const { return object_->world(); }
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    if (object_) object_->world().noteStructureChanged();
+    if (object_) {
+        object_->world().noteStructureChanged();
+        object_->world().componentEnabledChanged(*this);
+    }
     onEnabledChanged();
 }
 
@@ -35,5 +38,22 @@ void Behaviour::cancelScheduled(const std::string& name) { world().cancelSchedul
 void Behaviour::cancelAllScheduled() { world().cancelScheduled(*this, nullptr); }
 bool Behaviour::isScheduled(const std::string& name) const { return world().isScheduled(*this, &name); }
 bool Behaviour::isScheduled() const { return world().isScheduled(*this, nullptr); }
+
+}  // namespace engine
+
+namespace engine {
+
+const char* framePhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::InputAndHud: return "input and HUD";
+        case FramePhase::PlayerVessel: return "player's vessel";
+        case FramePhase::Competitors: return "competitors";
+        case FramePhase::World: return "world";
+        case FramePhase::Default: return "default";
+        case FramePhase::Cameras: return "cameras";
+        case FramePhase::Screens: return "screens";
+    }
+    return "default";
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Base of everything that can be attached to a scene object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/ref.h"
@@ -34,11 +35,19 @@ protected:
     /// Called when the enabled flag changes.
     virtual void onEnabledChanged() {}
 
+public:
+    /// Attached, enabled, on an object active in the hierarchy, not destroyed,
+    /// outside templates: the world's systems reach it. Kept by the world.
+    bool live() const { return live_; }
+
 private:
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
+    bool live_ = false;
+    std::uint8_t kinds_ = 0;  ///< which of the world's registries it belongs to (found once, when attached)
+    std::uint64_t order_ = 0;  ///< attach order within the world: the stable order of registries
 };
 
 /// CRTP helper giving a component its clone().

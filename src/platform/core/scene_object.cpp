@@ -22,6 +22,51 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     world_->noteStructureChanged();
+    updateLive();
+}
+
+void SceneObject::setTag(std::string t) {
+    if (t == tag_) return;
+    if (live_) world_->tagLeaves(*this);
+    tag_ = std::move(t);
+    if (live_) world_->tagJoins(*this);
+}
+
+void SceneObject::updateLive() {
+    bool shown = active_ && zone_ != Zone::Template && (!parent_ || parent_->shown_);
+    bool live = shown && !destroyRequested_ && (!parent_ || parent_->live_);
+    if (live == live_ && shown == shown_) return;  // the children's follow only from this one's
+    live_ = live;
+    shown_ = shown;
+    world_->objectLiveChanged(*this);
+    for (auto& c : children_) c->updateLive();
+}
+
+bool SceneObject::hierarchyBefore(const SceneObject* a, const SceneObject* b) {
+    if (a == b) return false;
+    int da = 0, db = 0;
+    for (const SceneObject* o = a->parent_; o; o = o->parent_) ++da;
+    for (const SceneObject* o = b->parent_; o; o = o->parent_) ++db;
+    const SceneObject* x = a;
+    const SceneObject* y = b;
+    for (; da > db; --da) x = x->parent_;
+    if (x == b) return false;  // b is an ancestor of a
+    for (; db > da; --db) y = y->parent_;
+    if (y == a) return true;  // a is an ancestor of b
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    if (!x->parent_ && x->zone_ != y->zone_) {
+        auto rank = [](Zone z) { return z == Zone::Persistent ? 0 : z == Zone::Scene ? 1 : 2; };
+        return rank(x->zone_) < rank(y->zone_);
+    }
+    return x->siblingKey_ < y->siblingKey_;
+}
+
+void SceneObject::appendTo(std::vector<std::shared_ptr<SceneObject>>& list, std::shared_ptr<SceneObject> o) {
+    o->siblingKey_ = list.empty() ? 0 : list.back()->siblingKey_ + 1;
+    list.push_back(std::move(o));
 }
 
 SceneObject* SceneObject::child(std::size_t index) const {
@@ -43,7 +88,9 @@ void SceneObject::setSiblingIndex(std::size_t index) {
     list.erase(it);
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->siblingKey_ = i;
     world_->noteStructureChanged();
+    world_->noteHierarchyReordered();
 }
 
 bool SceneObject::isDescendantOf(const SceneObject* ancestor) const {
@@ -88,7 +135,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (!newParent && zone_ == Zone::Persistent) z = Zone::Persistent;
     setZoneRecursive(z);
     auto& to = newParent ? newParent->children_ : world_->rootsMut(zone_);
-    to.push_back(self);
+    appendTo(to, self);
     transformChanged();  // the old parent's world values no longer apply
 
     if (keepWorldPose) {
@@ -99,6 +146,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
     world_->noteStructureChanged();
+    world_->noteHierarchyReordered();
+    updateLive();
 }
 
 SceneObject* SceneObject::find(const std::string& nameOrPath) const {
@@ -206,8 +255,10 @@ void SceneObject::translate(const Vec3& delta, Space space) {
 
 void SceneObject::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
+    Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->noteStructureChanged();
+    world_->componentAttached(*raw);
 }
 
 void SceneObject::destroyComponent(Component* c) { world_->destroy(c); }

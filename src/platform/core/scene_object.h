@@ -37,7 +37,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }  ///< "Untagged" by default
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }  ///< 0..31
     void setLayer(int layer);
@@ -45,6 +45,12 @@ public:
     bool activeSelf() const { return active_; }
     /// Active and every ancestor active.
     bool activeInHierarchy() const;
+    /// Active in the hierarchy, no destroy asked on it or an ancestor, outside
+    /// templates: hooks, collision, widgets and findWithTag reach it.
+    bool live() const { return live_; }
+    /// Scene hierarchy order, the order a depth-first walk meets objects:
+    /// persistent roots before scene roots, parents before children, siblings by index.
+    static bool hierarchyBefore(const SceneObject* a, const SceneObject* b);
     void setActive(bool active);
 
     Zone zone() const { return zone_; }
@@ -193,6 +199,11 @@ private:
     void transformChanged();
     void markWorldDirty();
     void refreshWorld() const;
+    /// Recomputes live_ after its own flags or its parent changed; tells the
+    /// world about every object and component whose liveness flips.
+    void updateLive();
+    /// Appends to a list of children or roots, keeping the sibling keys increasing.
+    static void appendTo(std::vector<std::shared_ptr<SceneObject>>& list, std::shared_ptr<SceneObject> o);
 
     World* world_;
     std::string name_;
@@ -200,7 +211,12 @@ private:
     int layer_ = 0;
     bool active_ = true;
     bool destroyRequested_ = false;
+    bool live_ = false;
+    bool shown_ = false;  ///< active in the hierarchy outside templates, destroy asked or not
     Zone zone_ = Zone::Scene;
+    std::uint64_t siblingKey_ = 0;      ///< increases along the parent's children (or the zone's roots)
+    void* tagBucket_ = nullptr;         ///< the world's list of live objects with this tag, while live
+    std::size_t tagSlot_ = 0;           ///< place in it
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

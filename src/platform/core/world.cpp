@@ -4,6 +4,7 @@
 
 #include "platform/ads/advertising.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_component.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/storage/preferences.h"
@@ -106,32 +107,34 @@ std::shared_ptr<SceneObject> World::newObject(const std::string& name) {
     return std::make_shared<SceneObject>(*this, name);
 }
 
-void World::noteMoved(SceneObject& object) { (void)object; }
+void World::noteMoved(SceneObject& object) { physics_->onObjectMoved(object); }
 
 SceneObject* World::createObject(const std::string& name, SceneObject* parent) {
     auto o = newObject(name);
     if (parent) {
         o->parent_ = parent;
         o->zone_ = parent->zone_;
-        parent->children_.push_back(o);
+        SceneObject::appendTo(parent->children_, o);
     } else {
         o->zone_ = Zone::Scene;
-        sceneRoots_.push_back(o);
+        SceneObject::appendTo(sceneRoots_, o);
     }
+    o->updateLive();
     return o.get();
 }
 
 SceneObject* World::createTemplate(const std::string& name) {
     auto o = newObject(name);
     o->zone_ = Zone::Template;
-    templateRoots_.push_back(o);
+    SceneObject::appendTo(templateRoots_, o);
     return o.get();
 }
 
 SceneObject* World::createPersistent(const std::string& name) {
     auto o = newObject(name);
     o->zone_ = Zone::Persistent;
-    persistentRoots_.push_back(o);
+    SceneObject::appendTo(persistentRoots_, o);
+    o->updateLive();
     return o.get();
 }
 
@@ -160,9 +163,11 @@ std::shared_ptr<SceneObject> World::cloneHierarchy(const SceneObject& original, 
                 std::shared_ptr<Component> nc = comp->clone();
                 nc->object_ = c.get();
                 table[dynamic_cast<const void*>(comp.get())] = {nc, dynamic_cast<void*>(nc.get())};
+                Component* raw = nc.get();
                 c->components_.push_back(std::move(nc));
+                w.componentAttached(*raw);  // not live yet: the copy joins the registries once placed
             }
-            for (auto& ch : o.children_) c->children_.push_back(copy(*ch, c.get()));
+            for (auto& ch : o.children_) SceneObject::appendTo(c->children_, copy(*ch, c.get()));
             return c;
         }
     };
@@ -179,10 +184,11 @@ SceneObject* World::instantiate(const SceneObject& original, SceneObject* parent
     auto copy = cloneHierarchy(original, zone);
     if (parent) {
         copy->parent_ = parent;
-        parent->children_.push_back(copy);
+        SceneObject::appendTo(parent->children_, copy);
     } else {
-        sceneRoots_.push_back(copy);
+        SceneObject::appendTo(sceneRoots_, copy);
     }
+    copy->updateLive();
     return copy.get();
 }
 
@@ -208,6 +214,7 @@ void World::destroy(SceneObject* object) {
     for (SceneObject* o : all) o->destroyRequested_ = true;
     toDestroy_.push_back(Ref<SceneObject>(object));
     noteStructureChanged();
+    object->updateLive();
 }
 
 void World::destroy(Component* component) {
@@ -238,17 +245,173 @@ SceneObject* World::findObject(const std::string& name) const {
 }
 
 std::vector<SceneObject*> World::findWithTag(const std::string& tag) const {
-    std::vector<SceneObject*> out;
-    struct Finder {
-        static void run(const std::shared_ptr<SceneObject>& o, const std::string& t, std::vector<SceneObject*>& out) {
-            if (!o->active_ || o->destroyRequested_) return;
-            if (o->tag_ == t) out.push_back(o.get());
-            for (auto& c : o->children_) run(c, t, out);
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return {};
+    TagBucket& bucket = it->second;
+    if (!bucket.sorted || bucket.sortedAt != hierarchyEpoch_) {
+        std::sort(bucket.objects.begin(), bucket.objects.end(), SceneObject::hierarchyBefore);
+        for (std::size_t i = 0; i < bucket.objects.size(); ++i) bucket.objects[i]->tagSlot_ = i;
+        bucket.sorted = true;
+        bucket.sortedAt = hierarchyEpoch_;
+    }
+    return bucket.objects;
+}
+
+void World::tagJoins(SceneObject& o) {
+    TagBucket& bucket = tags_[o.tag_];
+    if (bucket.objects.empty()) {
+        bucket.sorted = true;
+        bucket.sortedAt = hierarchyEpoch_;
+    } else if (bucket.sorted && !SceneObject::hierarchyBefore(bucket.objects.back(), &o)) {
+        bucket.sorted = false;
+    }
+    o.tagBucket_ = &bucket;
+    o.tagSlot_ = bucket.objects.size();
+    bucket.objects.push_back(&o);
+}
+
+void World::tagLeaves(SceneObject& o) {
+    auto* bucket = static_cast<TagBucket*>(o.tagBucket_);
+    if (!bucket) return;
+    auto& list = bucket->objects;
+    std::size_t i = o.tagSlot_;
+    if (i + 1 != list.size()) {
+        list[i] = list.back();
+        list[i]->tagSlot_ = i;
+        bucket->sorted = false;
+    }
+    list.pop_back();
+    o.tagBucket_ = nullptr;
+}
+
+// --- registries ------------------------------------------------------------
+
+void World::componentAttached(Component& c) {
+    c.order_ = nextComponentOrder_++;
+    c.kinds_ = 0;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        c.kinds_ |= kBehaviourKind;
+        int phase = static_cast<int>(b->framePhase());
+        b->phase_ = phase >= 0 && phase < kFramePhaseCount ? b->framePhase() : FramePhase::Default;
+        b->hooks_ = b->overriddenHooks();
+    }
+    if (dynamic_cast<PhysicsComponent*>(&c)) c.kinds_ |= kPhysicsKind;
+    if (c.object_ && wantsLive(c)) setComponentLive(c, true);
+}
+
+void World::componentEnabledChanged(Component& c) {
+    bool want = c.object_ && wantsLive(c);
+    if (want != c.live_) {
+        // Only components still on their object: a removed one is already gone from every list.
+        auto& list = c.object_->components_;
+        if (std::any_of(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; })) setComponentLive(c, want);
+    }
+}
+
+bool World::wantsLive(const Component& c) {
+    // Collision keeps an object whose destroy was asked until it goes (its exits run then).
+    const SceneObject& o = *c.object_;
+    return c.enabled_ && ((c.kinds_ & kPhysicsKind) ? o.shown_ : o.live_);
+}
+
+void World::objectLiveChanged(SceneObject& o) {
+    if (o.live_ != (o.tagBucket_ != nullptr)) {
+        if (o.live_)
+            tagJoins(o);
+        else
+            tagLeaves(o);
+    }
+    for (auto& c : o.components_) {
+        bool want = wantsLive(*c);
+        if (want != c->live_) setComponentLive(*c, want);
+    }
+}
+
+bool World::runsBefore(const Behaviour* a, const Behaviour* b) {
+    const SceneObject* oa = a->objectPtr();
+    const SceneObject* ob = b->objectPtr();
+    if (oa == ob) return a->order_ < b->order_;
+    return SceneObject::hierarchyBefore(oa, ob);
+}
+
+void World::setComponentLive(Component& c, bool live) {
+    c.live_ = live;
+    if (c.kinds_ & kPhysicsKind) {
+        auto& pc = static_cast<PhysicsComponent&>(c);
+        if (pc.physicsKind() != PhysicsKind::Body) {
+            if (live)
+                ++c.object_->moveWatchers_;
+            else
+                --c.object_->moveWatchers_;
         }
-    };
-    for (Zone z : {Zone::Persistent, Zone::Scene})
-        for (auto& r : roots(z)) Finder::run(r, tag, out);
-    return out;
+        physics_->onLiveChanged(pc, live);
+    }
+    if (!(c.kinds_ & kBehaviourKind)) return;
+    auto& b = static_cast<Behaviour&>(c);
+    const int phase = static_cast<int>(b.phase_);
+    const bool hierarchyOrder = b.phase_ == FramePhase::Default;
+    const unsigned bits[kHookCount] = {Behaviour::kFixedUpdateHook, Behaviour::kUpdateHook,
+                                       Behaviour::kLateUpdateHook};
+    if (live) {
+        if (!b.started_) pendingStart_.push_back(&b);
+        if (b.listed_) return;  // left and came back before the lists dropped it: still in place
+        b.listed_ = true;
+        for (int h = 0; h < kHookCount; ++h) {
+            if (!(b.hooks_ & bits[h])) continue;
+            HookList& list = hookLists_[h][phase];
+            auto& items = list.items;
+            if (!hierarchyOrder) {
+                // Attach order is the order within the phase; one enabled again keeps its place.
+                items.insert(std::upper_bound(items.begin(), items.end(), &b,
+                                              [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; }),
+                             &b);
+            } else if (list.sorted && list.sortedAt == hierarchyEpoch_) {
+                items.insert(std::upper_bound(items.begin(), items.end(), &b, runsBefore), &b);
+            } else {
+                items.push_back(&b);
+                list.sorted = false;
+            }
+        }
+    } else {
+        if (!b.started_) {
+            auto it = std::find(pendingStart_.begin(), pendingStart_.end(), &b);
+            if (it != pendingStart_.end()) pendingStart_.erase(it);
+        }
+        for (int h = 0; h < kHookCount; ++h)
+            if (b.hooks_ & bits[h]) hookLists_[h][phase].garbage = true;
+    }
+}
+
+void World::compactRegistries() {
+    for (auto& hook : hookLists_)
+        for (HookList& list : hook) {
+            if (!list.garbage) continue;
+            auto& items = list.items;
+            for (Behaviour* b : items)
+                if (!b->live_) b->listed_ = false;
+            // A behaviour in several lists is dropped from each; listed_ is reset the same way.
+            items.erase(std::remove_if(items.begin(), items.end(), [](Behaviour* b) { return !b->live_; }),
+                        items.end());
+            list.garbage = false;
+        }
+}
+
+void World::prepare(HookList& list, bool hierarchyOrder) {
+    if (list.garbage) compactRegistries();
+    if (hierarchyOrder && (!list.sorted || list.sortedAt != hierarchyEpoch_)) {
+        std::stable_sort(list.items.begin(), list.items.end(), runsBefore);
+        list.sorted = true;
+        list.sortedAt = hierarchyEpoch_;
+    }
+}
+
+void World::snapshot(HookIndex hook, std::vector<Behaviour*>& out) {
+    out.clear();
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+        HookList& list = hookLists_[hook][p];
+        prepare(list, static_cast<FramePhase>(p) == FramePhase::Default);
+        out.insert(out.end(), list.items.begin(), list.items.end());
+    }
 }
 
 // --- scenes ----------------------------------------------------------------
@@ -283,7 +446,9 @@ void World::clearZone(std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<SceneObject*> all;
     for (auto& r : roots) collectDoomed(*r, all);
     for (SceneObject* o : all) o->destroyRequested_ = true;
+    for (auto& r : roots) r->updateLive();
     for (SceneObject* o : all) physics_->onDestroying(*o);
+    compactRegistries();
     auto doomed = std::move(roots);
     roots.clear();
     noteStructureChanged();
@@ -306,33 +471,26 @@ void World::runSceneChange() {
 
 // --- frame -----------------------------------------------------------------
 
-std::vector<Behaviour*> World::liveBehaviours() const {
-    std::vector<Behaviour*> out;
-    struct Walker {
-        static void run(const SceneObject& o, std::vector<Behaviour*>& out) {
-            if (!o.active_ || o.destroyRequested_) return;
-            for (auto& c : o.components_)
-                if (c->enabled())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-            for (auto& ch : o.children_) run(*ch, out);
-        }
-    };
-    for (auto& r : persistentRoots_) Walker::run(*r, out);
-    for (auto& r : sceneRoots_) Walker::run(*r, out);
-    return out;
-}
-
 void World::runCreationHooks() {
     // A creation hook may create objects; theirs run in the same phase.
-    for (int round = 0; round < 32; ++round) {
-        bool any = false;
-        for (Behaviour* b : liveBehaviours()) {
-            if (b->started_ || !b->isActiveAndEnabled()) continue;
+    std::vector<Behaviour*> batch;
+    for (int round = 0; round < 32 && !pendingStart_.empty(); ++round) {
+        batch.swap(pendingStart_);
+        pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
+            if (a->phase_ != b->phase_) return a->phase_ < b->phase_;
+            return a->phase_ == FramePhase::Default ? runsBefore(a, b) : a->order_ < b->order_;
+        });
+        for (Behaviour* b : batch) {
+            if (b->started_ || !b->live_) continue;
             b->started_ = true;
-            any = true;
-            b->start();
+            if (b->hooks_ & Behaviour::kStartHook) b->start();
         }
-        if (!any) return;
+        // Those that joined again during the round and were started in it stay out.
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                           [](Behaviour* b) { return b->started_; }),
+                            pendingStart_.end());
+        batch.clear();
     }
 }
 
@@ -343,18 +501,24 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= fixed) {
         fixedAccumulator_ -= fixed;
         time_.fixedTime += fixed;
-        for (Behaviour* b : liveBehaviours())
-            if (b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+        auto& live = scratch_[kFixedUpdate];
+        snapshot(kFixedUpdate, live);
+        for (Behaviour* b : live)
+            if (b->started_ && b->live_) b->fixedUpdate();
         physics_->fixedStep();
     }
 }
 
 void World::runFrameHooks() {
-    auto live = liveBehaviours();
-    for (Behaviour* b : live)
-        if (b->started_ && b->isActiveAndEnabled()) b->update();
-    for (Behaviour* b : live)
-        if (b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    // One picture for both passes: what joins during update() waits for the next frame.
+    auto& updates = scratch_[kUpdate];
+    auto& lates = scratch_[kLateUpdate];
+    snapshot(kUpdate, updates);
+    snapshot(kLateUpdate, lates);
+    for (Behaviour* b : updates)
+        if (b->started_ && b->live_) b->update();
+    for (Behaviour* b : lates)
+        if (b->started_ && b->live_) b->lateUpdate();
 }
 
 void World::schedule(Behaviour& owner, const std::string& name, double delay, double interval,
@@ -413,6 +577,8 @@ void World::destroyComponentNow(Component& component) {
     SceneObject* o = component.objectPtr();
     if (!o) return;
     physics_->onComponentRemoving(component);
+    if (component.live_) setComponentLive(component, false);
+    compactRegistries();
     auto& list = o->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
     noteStructureChanged();
@@ -422,6 +588,8 @@ void World::destroyNow(SceneObject& object) {
     std::vector<SceneObject*> all;
     collectDoomed(object, all);
     for (SceneObject* o : all) physics_->onDestroying(*o);
+    object.updateLive();  // already out, unless it left a doomed parent
+    compactRegistries();
     auto& list = object.parent_ ? object.parent_->children_ : rootsMut(object.zone_);
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
     if (it != list.end()) {
@@ -472,15 +640,15 @@ void World::step(float frameSeconds) {
 void World::dispatchTriggerStay(SceneObject& target, Volume& other) {
     auto comps = target.components_;
     for (auto& c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            if (b->isActiveAndEnabled()) b->onTriggerStay(other);
+        if (c->kinds_ & kBehaviourKind)
+            if (auto* b = static_cast<Behaviour*>(c.get()); b->isActiveAndEnabled()) b->onTriggerStay(other);
 }
 
 void World::dispatchTriggerExit(SceneObject& target, Volume& other) {
     auto comps = target.components_;
     for (auto& c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            if (b->isActiveAndEnabled()) b->onTriggerExit(other);
+        if (c->kinds_ & kBehaviourKind)
+            if (auto* b = static_cast<Behaviour*>(c.get()); b->isActiveAndEnabled()) b->onTriggerExit(other);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -164,10 +165,45 @@ private:
     std::vector<std::shared_ptr<SceneObject>>& rootsMut(Zone zone);
     void noteStructureChanged() { ++structureVersion_; }
     void noteMoved(SceneObject& object);
+
+    // --- registries: what is live, kept as it changes instead of walked each frame
+    enum Kind : std::uint8_t { kBehaviourKind = 1, kPhysicsKind = 2, kWidgetKind = 4 };
+    enum HookIndex { kFixedUpdate, kUpdate, kLateUpdate, kHookCount };
+    struct HookList {
+        std::vector<Behaviour*> items;  ///< live behaviours, and the ones that left since the last compaction
+        bool garbage = false;           ///< holds some that left
+        bool sorted = true;
+        std::uint64_t sortedAt = 0;     ///< hierarchyEpoch_ of the last sort (Default phase)
+    };
+    struct TagBucket {
+        std::vector<SceneObject*> objects;  ///< live objects with the tag, in no order while !sorted
+        bool sorted = true;
+        std::uint64_t sortedAt = 0;
+    };
+    void componentAttached(Component& component);
+    void componentEnabledChanged(Component& component);
+    void objectLiveChanged(SceneObject& object);
+    void setComponentLive(Component& component, bool live);
+    static bool wantsLive(const Component& component);
+    void tagJoins(SceneObject& object);
+    void tagLeaves(SceneObject& object);
+    void noteHierarchyReordered() { ++hierarchyEpoch_; }
+
+public:
+    /// Grows whenever objects change order in the hierarchy (parent or sibling
+    /// index): lists kept in hierarchy order sort again when it moved.
+    std::uint64_t hierarchyOrderVersion() const { return hierarchyEpoch_; }
+
+private:
+    /// Drops what left the hook lists; called before anything is freed.
+    void compactRegistries();
+    void prepare(HookList& list, bool hierarchyOrder);
+    /// The behaviours of one hook, phase by phase, as they are now.
+    void snapshot(HookIndex hook, std::vector<Behaviour*>& out);
+    static bool runsBefore(const Behaviour* a, const Behaviour* b);
     std::shared_ptr<SceneObject> newObject(const std::string& name);
     std::shared_ptr<SceneObject> cloneHierarchy(const SceneObject& original, Zone zone);
     Component* matchingComponent(const Component& original, SceneObject& copy) const;
-    std::vector<Behaviour*> liveBehaviours() const;
     void runCreationHooks();
     void runFixedSteps();
     void runFrameHooks();
@@ -191,6 +227,12 @@ private:
     std::vector<std::shared_ptr<ScheduledCall>> scheduled_;
     std::uint64_t scheduleOrder_ = 0;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t hierarchyEpoch_ = 1;
+    std::uint64_t nextComponentOrder_ = 1;
+    HookList hookLists_[kHookCount][kFramePhaseCount];
+    std::vector<Behaviour*> pendingStart_;  ///< live behaviours not started yet
+    std::vector<Behaviour*> scratch_[kHookCount];
+    mutable std::unordered_map<std::string, TagBucket> tags_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
     int graphicsQuality_ = 2;

@@ -32,6 +32,7 @@ bool HeightFieldShape::setHeights(int columns, int rows, std::vector<float> heig
     }
     grid->heights = std::move(heights);
     grid_ = std::move(grid);
+    changed();
     return true;
 }
 

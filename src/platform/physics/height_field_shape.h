@@ -34,7 +34,10 @@ public:
 
     /// Local position of sample (0, 0) at height 0.
     Vec3 origin() const { return origin_; }
-    void setOrigin(const Vec3& o) { origin_ = o; }
+    void setOrigin(const Vec3& o) {
+        origin_ = o;
+        changed();
+    }
 
     /// Surface height (local units) at local (x, z) on the collision triangles;
     /// false outside the grid or without data.

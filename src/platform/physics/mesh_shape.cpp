@@ -28,6 +28,7 @@ bool MeshShape::setTriangles(std::vector<Vec3> vertices, std::vector<std::uint32
     data->vertices = std::move(vertices);
     data->indices = std::move(indices);
     data_ = std::move(data);
+    changed();
     return true;
 }
 

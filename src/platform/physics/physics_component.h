@@ -18,9 +18,14 @@ public:
     PhysicsComponent(const PhysicsComponent& o) : Component(o) {}
     virtual PhysicsKind physicsKind() const = 0;
 
+protected:
+    /// Shape data or flags changed: the collision world takes them at its next sync.
+    void changed();
+
 private:
     friend class PhysicsSystem;
     void* proxy_ = nullptr;  ///< the collision system's record for this component, or nullptr
+    bool queued_ = false;    ///< waiting for the next sync
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cmath>
 #include <map>
 #include <typeinfo>
@@ -88,7 +90,6 @@ struct Proxy {
     Ref<PhysicsComponent> owner;          // the mirrored component
     std::size_t index = 0;                // place in Impl::proxies
     std::uint64_t serial = 0;    // order of first sight: contacts and results are sorted by it
-    std::uint64_t seen = 0;      // sync pass that last found the component live
     const void* bodyKey = nullptr;  // volumes of one body never meet each other
     int group = 0;
     bool inWorld = false;
@@ -191,7 +192,7 @@ struct PhysicsSystem::Impl {
         std::vector<Ref<SceneObject>> toldA, toldB;  // objects hearing about b / about a
         std::uint64_t seen = 0;
     };
-    // A body found by the last sync; its subtree's volumes are visited[begin, end).
+    // A live body; the volumes of its subtree are bodyVolumes[begin, end).
     struct BodyEntry {
         Body* body;
         SceneObject* object;
@@ -216,60 +217,206 @@ struct PhysicsSystem::Impl {
     btCollisionWorld cworld;
 
     std::vector<std::unique_ptr<Proxy>> proxies;  // owning, in no particular order
-    std::vector<PhysicsComponent*> scratch;       // physics components of the objects being walked
     std::unordered_map<const std::type_info*, bool> physicsTypes;  // dynamic type -> is a PhysicsComponent
     std::uint64_t nextSerial = 1;
-    std::uint64_t syncPass = 0;
     std::uint64_t stepPass = 0;
-    std::vector<VolumeProxy*> visited;  // live volumes in hierarchy order
-    std::vector<BodyEntry> bodies;
-    std::vector<StaticProxy*> fields;   // live height fields
+    std::vector<Ref<PhysicsComponent>> queue;  // live or leaving components to sync
+    std::vector<Proxy*> fresh;                 // made by this sync, serial not given yet
+    std::vector<Body*> liveBodies;             // enabled bodies on active objects, in no order
+    std::vector<BodyEntry> bodies;             // the first live body of each object, hierarchy order
+    std::vector<VolumeProxy*> bodyVolumes;     // bodies[i]'s subtree volumes are [begin, end)
+    bool bodiesDirty = true;
+    std::vector<StaticProxy*> fields;          // live height fields, hierarchy order
+    bool fieldsDirty = true;
+    std::uint64_t orderSeen = 0;               // World::hierarchyOrderVersion of the last ordering
+    // Height fields by the cells of a square grid over x, z their bounds cover.
+    float cell = 1;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> fieldCells;  // cell -> indices in fields
+    std::vector<std::uint32_t> candidates;
     std::map<ContactKey, Contact> contacts;
 
     // --- mirroring the scene -------------------------------------------
-    void sync() {
-        ++syncPass;
-        visited.clear();
-        bodies.clear();
-        fields.clear();
-        Mat4 identity;
-        for (Zone z : {Zone::Persistent, Zone::Scene})
-            for (auto& root : world.roots(z)) walk(*root, nullptr, nullptr, identity);
-        // Going down, so what drop() swaps into place has been looked at already.
-        for (std::size_t i = proxies.size(); i-- > 0;)
-            if (proxies[i]->seen != syncPass) drop(*proxies[i]);
+    void enqueue(PhysicsComponent& c) {
+        if (c.queued_) return;
+        c.queued_ = true;
+        queue.emplace_back(&c);
     }
 
-    void walk(SceneObject& o, Body* body, SceneObject* bodyObject, const Mat4& parent) {
-        if (!o.activeSelf()) return;
-        std::size_t first = scratch.size();
-        std::size_t entry = SIZE_MAX;
-        for (auto& c : o.components())
-            if (auto* pc = asPhysics(*c); pc && pc->enabled()) {
-                scratch.push_back(pc);
-                if (entry == SIZE_MAX && pc->physicsKind() == PhysicsKind::Body) {
-                    body = static_cast<Body*>(pc);
-                    bodyObject = &o;
-                    entry = bodies.size();
-                    bodies.push_back({body, &o, visited.size(), 0});
+    void sync() {
+        while (!queue.empty()) {
+            auto batch = std::move(queue);
+            queue.clear();
+            for (auto& r : batch)
+                if (PhysicsComponent* c = r.get()) {
+                    c->queued_ = false;
+                    resync(*c);
                 }
-            }
-        // Most scenery has no volume and no child: it needs no matrix.
-        if (scratch.size() == first && o.childCount() == 0) return;
-        Mat4 m = parent * o.localMatrix();
-        if (scratch.size() > first) {
-            CollisionPose pose = collisionPose(m);
-            for (std::size_t i = first; i < scratch.size(); ++i) {
-                PhysicsComponent* pc = scratch[i];
-                if (pc->physicsKind() == PhysicsKind::Volume)
-                    syncVolume(static_cast<Volume&>(*pc), m, pose, body, bodyObject);
-                else if (pc->physicsKind() == PhysicsKind::StaticShape && static_cast<StaticShape*>(pc)->hasData())
-                    syncStatic(static_cast<StaticShape&>(*pc), m, pose);
-            }
-            scratch.resize(first);
         }
-        for (auto& child : o.children()) walk(*child, body, bodyObject, m);
-        if (entry != SIZE_MAX) bodies[entry].end = visited.size();
+        if (!fresh.empty()) {
+            // Serials in hierarchy order, as a walk of the scene would meet them.
+            std::sort(fresh.begin(), fresh.end(), [](Proxy* x, Proxy* y) { return before(*x->owner.get(), *y->owner.get()); });
+            for (Proxy* p : fresh) p->serial = nextSerial++;
+            fresh.clear();
+        }
+        if (orderSeen != world.hierarchyOrderVersion()) {
+            orderSeen = world.hierarchyOrderVersion();
+            bodiesDirty = fieldsDirty = true;
+        }
+        if (bodiesDirty) rebuildBodies();
+        if (fieldsDirty) rebuildFields();
+    }
+
+    // Hierarchy order of two components: their objects', then their places on one object.
+    static bool before(const Component& a, const Component& b) {
+        const SceneObject* oa = a.objectPtr();
+        const SceneObject* ob = b.objectPtr();
+        if (oa != ob) return SceneObject::hierarchyBefore(oa, ob);
+        for (auto& c : oa->components()) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return false;
+    }
+
+    // The first live body of an object, or nullptr.
+    Body* bodyOn(const SceneObject& o) {
+        for (auto& c : o.components())
+            if (auto* pc = asPhysics(*c); pc && pc->physicsKind() == PhysicsKind::Body && pc->live())
+                return static_cast<Body*>(pc);
+        return nullptr;
+    }
+
+    void resync(PhysicsComponent& c) {
+        void* slot = PhysicsSystem::proxySlot(c);
+        if (!c.live() || (c.physicsKind() == PhysicsKind::StaticShape && !static_cast<StaticShape&>(c).hasData())) {
+            if (slot) drop(*static_cast<Proxy*>(slot));
+            return;
+        }
+        SceneObject& o = c.object();
+        if (c.physicsKind() == PhysicsKind::Volume) {
+            Body* body = nullptr;
+            SceneObject* bodyObject = nullptr;
+            for (SceneObject* a = &o; a && !body; a = a->parent())
+                if ((body = bodyOn(*a))) bodyObject = a;
+            Mat4 m = o.localToWorld();
+            syncVolume(static_cast<Volume&>(c), m, collisionPose(m), body, bodyObject);
+        } else if (c.physicsKind() == PhysicsKind::StaticShape) {
+            Mat4 m = o.localToWorld();
+            syncStatic(static_cast<StaticShape&>(c), m, collisionPose(m));
+        }
+    }
+
+    // Every live volume of an object's subtree, for a body that came or went above them.
+    void enqueueVolumesUnder(SceneObject& o) {
+        for (auto& c : o.components())
+            if (auto* pc = asPhysics(*c); pc && pc->physicsKind() == PhysicsKind::Volume && pc->live()) enqueue(*pc);
+        for (auto& ch : o.children())
+            if (ch->activeSelf()) enqueueVolumesUnder(*ch);
+    }
+
+    void liveChanged(PhysicsComponent& c, bool live) {
+        if (c.physicsKind() == PhysicsKind::Body) {
+            auto* b = static_cast<Body*>(&c);
+            auto it = std::find(liveBodies.begin(), liveBodies.end(), b);
+            if (live && it == liveBodies.end()) liveBodies.push_back(b);
+            if (!live && it != liveBodies.end()) {
+                *it = liveBodies.back();
+                liveBodies.pop_back();
+            }
+            bodiesDirty = true;
+            enqueueVolumesUnder(c.object());
+            return;
+        }
+        enqueue(c);
+    }
+
+    void rebuildBodies() {
+        bodiesDirty = false;
+        bodies.clear();
+        bodyVolumes.clear();
+        std::unordered_map<const SceneObject*, std::size_t> entryOf;
+        for (Body* b : liveBodies) {
+            SceneObject& o = b->object();
+            if (bodyOn(o) != b) continue;
+            entryOf.emplace(&o, 0);
+            bodies.push_back({b, &o, 0, 0});
+        }
+        std::sort(bodies.begin(), bodies.end(),
+                  [](const BodyEntry& x, const BodyEntry& y) { return SceneObject::hierarchyBefore(x.object, y.object); });
+        for (std::size_t i = 0; i < bodies.size(); ++i) entryOf[bodies[i].object] = i;
+        // Each volume with a body belongs to the subtree of every body above it.
+        std::vector<std::vector<VolumeProxy*>> under(bodies.size());
+        for (auto& p : proxies) {
+            if (p->kind != ProxyKind::Volume) continue;
+            auto* v = static_cast<VolumeProxy*>(p.get());
+            if (!v->body) continue;
+            for (const SceneObject* a = v->raw->objectPtr(); a; a = a->parent())
+                if (auto it = entryOf.find(a); it != entryOf.end()) under[it->second].push_back(v);
+        }
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            auto& list = under[i];
+            std::sort(list.begin(), list.end(), [](VolumeProxy* x, VolumeProxy* y) { return before(*x->raw, *y->raw); });
+            bodies[i].begin = bodyVolumes.size();
+            bodyVolumes.insert(bodyVolumes.end(), list.begin(), list.end());
+            bodies[i].end = bodyVolumes.size();
+        }
+    }
+
+    static std::uint64_t cellKey(int x, int z) {
+        return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(z);
+    }
+
+    // The x, z bounds of a height field in world units.
+    static void fieldBounds(const StaticProxy& f, float& x0, float& z0, float& x1, float& z1) {
+        const auto& g = *f.field->grid();
+        Vec3 o = f.field->origin();
+        float w = (g.columns - 1) * g.cellSize, d = (g.rows - 1) * g.cellSize;
+        x0 = z0 = std::numeric_limits<float>::max();
+        x1 = z1 = std::numeric_limits<float>::lowest();
+        for (float cx : {0.0f, w})
+            for (float cy : {g.minHeight, g.maxHeight})
+                for (float cz : {0.0f, d}) {
+                    Vec3 p = f.toWorld.transformPoint(o + Vec3{cx, cy, cz});
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                    z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
+                }
+    }
+
+    void rebuildFields() {
+        fieldsDirty = false;
+        fields.clear();
+        for (auto& p : proxies)
+            if (p->kind == ProxyKind::Static && static_cast<StaticProxy*>(p.get())->field)
+                fields.push_back(static_cast<StaticProxy*>(p.get()));
+        std::sort(fields.begin(), fields.end(), [](StaticProxy* x, StaticProxy* y) { return before(*x->raw, *y->raw); });
+        fieldCells.clear();
+        // Cells as large as the largest field: each field covers a handful of them.
+        cell = 1;
+        std::vector<std::array<float, 4>> bounds(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            auto& b = bounds[i];
+            fieldBounds(*fields[i], b[0], b[1], b[2], b[3]);
+            if (std::isfinite(b[2] - b[0]) && std::isfinite(b[3] - b[1])) cell = std::max({cell, b[2] - b[0], b[3] - b[1]});
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            auto& b = bounds[i];
+            if (!std::isfinite(b[2] - b[0]) || !std::isfinite(b[3] - b[1])) continue;
+            int cx0 = int(std::floor(b[0] / cell)), cx1 = int(std::floor(b[2] / cell));
+            int cz0 = int(std::floor(b[1] / cell)), cz1 = int(std::floor(b[3] / cell));
+            for (int x = cx0; x <= cx1; ++x)
+                for (int z = cz0; z <= cz1; ++z) fieldCells[cellKey(x, z)].push_back(std::uint32_t(i));
+        }
+    }
+
+    // Height fields whose bounds may hold the column through `p`, in hierarchy order.
+    const std::vector<std::uint32_t>& fieldsAround(const Vec3& p) {
+        candidates.clear();
+        if (fields.empty() || !std::isfinite(p.x) || !std::isfinite(p.z)) return candidates;
+        float fx = std::floor(p.x / cell), fz = std::floor(p.z / cell);
+        if (std::fabs(fx) > 2e9f || std::fabs(fz) > 2e9f) return candidates;
+        auto it = fieldCells.find(cellKey(int(fx), int(fz)));
+        if (it != fieldCells.end()) candidates = it->second;
+        return candidates;
     }
 
     // dynamic_cast compares type names for every base it passes; scanning
@@ -286,24 +433,23 @@ struct PhysicsSystem::Impl {
     P* proxyFor(PhysicsComponent& component, decltype(P::raw) raw) {
         void*& slot = PhysicsSystem::proxySlot(component);
         if (slot) return static_cast<P*>(slot);
-        auto fresh = std::make_unique<P>();
+        auto made = std::make_unique<P>();
+        P* fresh = made.get();
         fresh->owner = &component;
         fresh->ref = raw;
         fresh->raw = raw;
-        fresh->serial = nextSerial++;
         fresh->index = proxies.size();
-        fresh->object.setUserPointer(fresh.get());
+        fresh->object.setUserPointer(fresh);
         fresh->object.setActivationState(DISABLE_DEACTIVATION);
-        P* p = fresh.get();
+        P* p = fresh;
         slot = p;
-        proxies.push_back(std::move(fresh));
+        proxies.push_back(std::move(made));
+        this->fresh.push_back(p);
         return p;
     }
 
     void syncVolume(Volume& v, const Mat4& m, const CollisionPose& pose, Body* body, SceneObject* bodyObject) {
         auto* p = proxyFor<VolumeProxy>(v, &v);
-        p->seen = syncPass;
-        visited.push_back(p);
 
         bool sphere = false;
         Vec3 extent;
@@ -337,6 +483,7 @@ struct PhysicsSystem::Impl {
         }
 
         int group = body ? (v.isTrigger() ? kBodyTrigger : kBodySolid) : (v.isTrigger() ? kFreeTrigger : kFreeSolid);
+        if (p->body != body || p->bodyObject != bodyObject || p->trigger != v.isTrigger()) bodiesDirty = true;
         p->trigger = v.isTrigger();
         p->body = body;
         p->bodyObject = bodyObject;
@@ -348,7 +495,6 @@ struct PhysicsSystem::Impl {
 
     void syncStatic(StaticShape& s, const Mat4& m, const CollisionPose& pose) {
         auto* p = proxyFor<StaticProxy>(s, &s);
-        p->seen = syncPass;
         bool reshaped = false;
         if (auto* hf = dynamic_cast<HeightFieldShape*>(&s)) {
             const auto& grid = hf->grid();
@@ -393,12 +539,12 @@ struct PhysicsSystem::Impl {
             }
             p->localOffset = {};
         } else {
-            p->seen = 0;  // unknown static kind: leave it out
+            drop(*p);  // unknown static kind: leave it out
             return;
         }
         if (reshaped) p->object.setCollisionShape(p->shape.get());
         p->field = dynamic_cast<HeightFieldShape*>(&s);
-        if (p->field) fields.push_back(p);
+        if (p->field) fieldsDirty = true;
         p->toWorld = m;
         p->toLocal = m.inverse();
         // The offset is in the object's unscaled frame scaled by the object: go through the matrix.
@@ -434,6 +580,9 @@ struct PhysicsSystem::Impl {
     // Deletes a record, and the component's link to it if the component still exists.
     void drop(Proxy& p) {
         removeFromWorld(p);
+        if (p.kind == ProxyKind::Volume && static_cast<VolumeProxy&>(p).body) bodiesDirty = true;
+        if (p.kind == ProxyKind::Static && static_cast<StaticProxy&>(p).field) fieldsDirty = true;
+        fresh.erase(std::remove(fresh.begin(), fresh.end(), &p), fresh.end());
         if (PhysicsComponent* c = p.owner.get()) PhysicsSystem::proxySlot(*c) = nullptr;
         std::size_t i = p.index;
         if (i + 1 != proxies.size()) {
@@ -446,6 +595,14 @@ struct PhysicsSystem::Impl {
     void forget(Component& c) {
         auto* pc = dynamic_cast<PhysicsComponent*>(&c);
         if (!pc) return;
+        if (pc->physicsKind() == PhysicsKind::Body) {
+            auto it = std::find(liveBodies.begin(), liveBodies.end(), static_cast<Body*>(pc));
+            if (it != liveBodies.end()) {
+                *it = liveBodies.back();
+                liveBodies.pop_back();
+                bodiesDirty = true;
+            }
+        }
         if (void* slot = PhysicsSystem::proxySlot(*pc)) drop(*static_cast<Proxy*>(slot));
     }
 
@@ -506,10 +663,10 @@ struct PhysicsSystem::Impl {
         }
         // A volume entirely under a field touches none of its triangles: test its column too.
         Vec3 center = fromBt(v.object.getWorldTransform().getOrigin());
-        for (StaticProxy* f : fields) {
+        for (std::uint32_t i : fieldsAround(center)) {
             float depth;
             Vec3 dir;
-            if (fieldPenetration(*f, v, center, depth, dir)) consider(depth, dir);
+            if (fieldPenetration(*fields[i], v, center, depth, dir)) consider(depth, dir);
         }
         return deepest;
     }
@@ -520,7 +677,7 @@ struct PhysicsSystem::Impl {
                 float deepest = kPushOutSlop;
                 Vec3 direction;
                 for (std::size_t i = e.begin; i < e.end; ++i) {
-                    VolumeProxy* p = visited[i];
+                    VolumeProxy* p = bodyVolumes[i];
                     if (p->trigger || p->body != e.body) continue;
                     Vec3 dir;
                     float depth = deepestPenetration(*p, dir);
@@ -534,7 +691,7 @@ struct PhysicsSystem::Impl {
                 e.object->setPosition(e.object->position() + delta);
                 // Everything under the body moves by the same translation.
                 for (std::size_t i = e.begin; i < e.end; ++i) {
-                    btCollisionObject& o = visited[i]->object;
+                    btCollisionObject& o = bodyVolumes[i]->object;
                     o.getWorldTransform().getOrigin() += toBt(delta);
                     cworld.updateSingleAabb(&o);
                 }
@@ -687,6 +844,22 @@ void PhysicsSystem::onDestroying(SceneObject& object) {
         return !a || !b || a->objectPtr() == &object || b->objectPtr() == &object;
     });
     for (auto& c : object.components()) impl_->forget(*c);
+}
+
+void PhysicsSystem::onLiveChanged(PhysicsComponent& component, bool live) { impl_->liveChanged(component, live); }
+
+void PhysicsSystem::onObjectMoved(SceneObject& object) {
+    for (auto& c : object.components())
+        if (auto* pc = impl_->asPhysics(*c); pc && pc->live() && pc->physicsKind() != PhysicsKind::Body)
+            impl_->enqueue(*pc);
+}
+
+void PhysicsSystem::onComponentChanged(PhysicsComponent& component) {
+    if (component.live()) impl_->enqueue(component);
+}
+
+void PhysicsComponent::changed() {
+    if (live()) world().physics().onComponentChanged(*this);
 }
 
 void PhysicsSystem::onComponentRemoving(Component& component) {

@@ -1,8 +1,9 @@
 // Collision detection for volumes, trigger contacts and static shapes.
 //
-// Each fixed step (World calls fixedStep() once per 0.02 s of scaled time) the
-// system mirrors every live volume and static shape into a Bullet collision
-// world, then, in this order:
+// The world tells the system which volumes and shapes are live and which of
+// them moved or changed; each fixed step (World calls fixedStep() once per
+// 0.02 s of scaled time) and each query re-syncs only those into a Bullet
+// collision world, then, in a step, in this order:
 //   1. push-out: each Body whose solid (non-trigger) volumes penetrate a static
 //      shape has its object moved along the contact normal by the depth;
 //   2. trigger contacts: a contact exists while a volume overlaps a trigger
@@ -55,6 +56,13 @@ public:
     void onDestroying(SceneObject& object);
     /// Called for a component about to be removed.
     void onComponentRemoving(Component& component);
+    /// Called by World when a physics component starts or stops taking part
+    /// (enabled, its object active in the hierarchy, outside templates).
+    void onLiveChanged(PhysicsComponent& component, bool live);
+    /// Called by World when the world pose of an object with live volumes or shapes went stale.
+    void onObjectMoved(SceneObject& object);
+    /// A live component's own data changed (size, trigger flag, heights...).
+    void onComponentChanged(PhysicsComponent& component);
 
     // --- queries (they see the scene as it is at the call) ---------------
     /// Volumes touching or penetrating a world-space sphere, in a stable order.

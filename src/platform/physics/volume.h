@@ -22,10 +22,16 @@ public:
     virtual Shape shape() const = 0;
     /// A trigger volume reports contacts and never pushes anything.
     bool isTrigger() const { return trigger_; }
-    void setTrigger(bool t) { trigger_ = t; }
+    void setTrigger(bool t) {
+        trigger_ = t;
+        changed();
+    }
     /// Centre in the object's local space.
     Vec3 center() const { return center_; }
-    void setCenter(const Vec3& c) { center_ = c; }
+    void setCenter(const Vec3& c) {
+        center_ = c;
+        changed();
+    }
     /// Centre in world space.
     Vec3 worldCenter() const;
     /// The Body on this object or the nearest ancestor that has one, or nullptr.
@@ -42,7 +48,10 @@ public:
     Shape shape() const override { return Shape::Box; }
     /// Full edge lengths in local units (not half extents).
     Vec3 size() const { return size_; }
-    void setSize(const Vec3& s) { size_ = s; }
+    void setSize(const Vec3& s) {
+        size_ = s;
+        changed();
+    }
     /// Edge lengths in world units (size times the lossy scale, made positive).
     Vec3 worldSize() const;
 
@@ -55,7 +64,10 @@ class SphereVolume : public ComponentOf<SphereVolume, Volume> {
 public:
     Shape shape() const override { return Shape::Sphere; }
     float radius() const { return radius_; }  ///< local units
-    void setRadius(float r) { radius_ = r; }
+    void setRadius(float r) {
+        radius_ = r;
+        changed();
+    }
     /// Radius in world units.
     float worldRadius() const;
 
