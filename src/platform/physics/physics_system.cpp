@@ -555,6 +555,10 @@ struct PhysicsSystem::Impl {
     }
 
     void place(Proxy& p, const btTransform& t, int group, const void* bodyKey, bool reshaped) {
+        // Bullet refreshes the bounds of every active object each step and keeps
+        // them in its dynamic tree: only body volumes are active. The rest are
+        // refreshed here when they move and settle in the broadphase's fixed tree.
+        p.object.forceActivationState(bodyKey ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         bool moved = !sameTransform(p.object.getWorldTransform(), t);
         if (moved) p.object.setWorldTransform(t);
         if (!p.inWorld || p.group != group || p.bodyKey != bodyKey) {
