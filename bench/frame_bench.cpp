@@ -121,3 +121,77 @@ static void BM_PhysicsStep(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(w.physics().contactCount());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// 50 vessels moving among `idle` objects that do nothing this frame: scenery,
+// item triggers (one in five) and switched-off groups with their behaviours
+// (one in ten), spread at the same density whatever their number.
+void buildIdleScene(World& w, int idle) {
+    Random rnd(11);
+    const float area = kArea * std::sqrt(idle / 5000.0f);
+    for (int i = 0; i < idle; ++i) {
+        SceneObject* o = w.createObject("parado" + std::to_string(i));
+        o->setPosition({rnd.range(0.0f, area), 0, rnd.range(0.0f, area)});
+        if (i % 5 == 0) {
+            auto* s = o->addComponent<SphereVolume>();
+            s->setRadius(0.6f);
+            s->setTrigger(true);
+        } else if (i % 10 == 1) {
+            o->addComponent<Counter>();
+            o->addComponent<Mover>();
+            o->setActive(false);  // out of streaming range
+        }
+    }
+    for (int i = 0; i < kMovers; ++i) {
+        SceneObject* o = w.createObject("barco" + std::to_string(i));
+        auto* m = o->addComponent<Mover>();
+        m->center = {rnd.range(50.0f, area - 50), 0, rnd.range(50.0f, area - 50)};
+        m->radius = rnd.range(5.0f, 40.0f);
+        o->addComponent<Body>()->setMass(12000);
+        o->addComponent<BoxVolume>()->setSize({3, 2, 12});
+        o->addComponent<Counter>();
+    }
+}
+
+WorldConfig benchConfig() {
+    WorldConfig c;
+    c.dataDirectory = (std::filesystem::temp_directory_path() / "tucunavi-bench").string();
+    c.picturesDirectory = c.dataDirectory + "/pictures";
+    return c;
+}
+
+}  // namespace
+
+// A whole frame (hooks, one physics step) as the number of idle objects grows:
+// it should follow the 50 that move, not the scene's size.
+static void BM_FrameIdle(benchmark::State& state) {
+    log::setEcho(false);
+    World w(benchConfig());
+    buildIdleScene(w, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 5; ++i) w.step(0.02f);
+    for (auto _ : state) w.step(0.02f);
+    state.counters["contacts"] = static_cast<double>(w.physics().contactCount());
+}
+BENCHMARK(BM_FrameIdle)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// findWithTag among 50,000 objects when one has the tag.
+static void BM_FindWithTag(benchmark::State& state) {
+    log::setEcho(false);
+    World w(benchConfig());
+    Random rnd(3);
+    for (int i = 0; i < 50000; ++i) {
+        SceneObject* o = w.createObject("objeto" + std::to_string(i));
+        o->setTag(i % 7 == 0 ? "Cenario" : "Untagged");
+    }
+    w.createObject("jogador")->setTag("Player");
+    w.step(0.02f);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto v = w.findWithTag("Player");
+        found += v.size();
+        benchmark::DoNotOptimize(v.data());
+    }
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FindWithTag)->Unit(benchmark::kNanosecond);
