@@ -117,6 +117,23 @@ struct UiSystem::Entry {
     Vec2 pivot;
 };
 
+// An object on the way to a widget. Objects with no UI part and no widget of
+// their own pass their parent's placement through unchanged, so they are left out.
+struct UiSystem::Node {
+    const SceneObject* object = nullptr;
+    Parts parts;              ///< canvas kept only where it starts a group
+    int parent = -1;          ///< nearest node above, or -1: the screen
+    bool root = false;        ///< starts a widget tree (zone root or outermost canvas)
+    std::size_t group = 0;
+    std::vector<Widget*> widgets;  ///< enabled widgets of the object, in component order
+};
+
+// Widgets drawn together: a zone root's tree outside canvases, or an outermost canvas.
+struct UiSystem::Group {
+    const Canvas* canvas = nullptr;  ///< nullptr: sort order 0
+    std::size_t widgets = 0;
+};
+
 UiSystem::UiSystem(World& world) : world_(world) {
     setScreenSize(world.config().screenWidth, world.config().screenHeight);
 }
@@ -130,54 +147,79 @@ void UiSystem::setScreenSize(int width, int height) {
 
 // --- layout ------------------------------------------------------------------
 
-void UiSystem::collect(std::vector<Entry>& out) const {
-    struct Group {
-        int order;
-        std::vector<Entry> entries;
-    };
-    std::vector<Group> groups;
-    Placement screen;
-    screen.rect = screen.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+void UiSystem::refreshTree() const {
+    if (treeVersion_ == world_.structureVersion()) return;
+    treeVersion_ = world_.structureVersion();
+    nodes_.clear();
+    groups_.clear();
 
     // The outermost canvas of a branch starts a group of its own, wherever it
     // hangs (a HUD under a vessel object); widgets outside any canvas stay in
     // their root's group, laid out on the whole screen.
     struct Walker {
-        const UiSystem& ui;
+        std::vector<Node>& nodes;
         std::vector<Group>& groups;
-        void visit(const SceneObject& o, const Placement& parent, std::size_t group, bool inCanvas, bool root) {
+        void visit(const SceneObject& o, int parent, std::size_t group, bool inCanvas, bool root) {
             if (!live(o)) return;
             Parts parts = partsOf(o);
             if (parts.disabledCanvas) return;  // a disabled canvas hides its tree
             bool startsCanvas = parts.canvas && !inCanvas;
             if (startsCanvas) {
-                groups.push_back(Group{parts.canvas->sortOrder, {}});
+                groups.push_back(Group{parts.canvas, 0});
                 group = groups.size() - 1;
             } else {
                 parts.canvas = nullptr;  // a nested canvas lays out like any object
             }
-            Placement p = place(o, parts, parent, root || startsCanvas, ui.width_, ui.height_);
-            for (auto& c : o.components()) {
-                auto* w = dynamic_cast<Widget*>(c.get());
-                if (!w || !w->enabled()) continue;
-                groups[group].entries.push_back(Entry{w, p, pivotOf(parts, p.rect)});
+            std::vector<Widget*> widgets;
+            for (auto& c : o.components())
+                if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled()) widgets.push_back(w);
+            bool needed = root || startsCanvas || parts.layout || parts.scroll || !widgets.empty();
+            int self = parent;
+            std::size_t first = nodes.size();
+            if (needed) {
+                groups[group].widgets += widgets.size();
+                nodes.push_back(Node{&o, parts, parent, root || startsCanvas, group, std::move(widgets)});
+                self = static_cast<int>(first);
             }
-            for (auto& ch : o.children()) visit(*ch, p, group, inCanvas || startsCanvas, false);
+            for (auto& ch : o.children()) visit(*ch, self, group, inCanvas || startsCanvas, false);
+            // A branch without widgets places nothing.
+            bool any = false;
+            for (std::size_t i = first; i < nodes.size() && !any; ++i) any = !nodes[i].widgets.empty();
+            if (!any) nodes.resize(first);
         }
     };
 
     // Scene objects first, then the persistent ones: overlays that outlive
     // scenes (an advert) sit above the scene's own screens at equal order.
-    Walker walker{*this, groups};
+    Walker walker{nodes_, groups_};
     for (Zone zone : {Zone::Scene, Zone::Persistent}) {
         for (auto& r : world_.roots(zone)) {
-            groups.push_back(Group{0, {}});
-            walker.visit(*r, screen, groups.size() - 1, false, true);
+            groups_.push_back(Group{nullptr, 0});
+            std::size_t g = groups_.size() - 1;
+            walker.visit(*r, -1, g, false, true);
+            if (groups_.back().widgets == 0 && groups_.size() == g + 1) groups_.pop_back();
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.order < b.order; });
-    for (auto& g : groups)
-        for (auto& e : g.entries) out.push_back(std::move(e));
+}
+
+void UiSystem::collect(std::vector<Entry>& out) const {
+    refreshTree();
+    Placement screen;
+    screen.rect = screen.content = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    std::vector<Placement> placed(nodes_.size());
+    std::vector<std::vector<Entry>> byGroup(groups_.size());
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        const Placement& parent = n.parent < 0 ? screen : placed[static_cast<std::size_t>(n.parent)];
+        placed[i] = place(*n.object, n.parts, parent, n.root, width_, height_);
+        for (Widget* w : n.widgets) byGroup[n.group].push_back(Entry{w, placed[i], pivotOf(n.parts, placed[i].rect)});
+    }
+    std::vector<std::size_t> order(groups_.size());
+    for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
+    auto sortOrder = [this](std::size_t g) { return groups_[g].canvas ? groups_[g].canvas->sortOrder : 0; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sortOrder(a) < sortOrder(b); });
+    for (std::size_t g : order)
+        for (auto& e : byGroup[g]) out.push_back(std::move(e));
 }
 
 Rect UiSystem::rectOf(const SceneObject& object) const {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,11 @@ public:
 
 private:
     struct Entry;
+    struct Node;
+    struct Group;
     void collect(std::vector<Entry>& out) const;
+    /// Rebuilds the widget tree when the world's structure changed since the last build.
+    void refreshTree() const;
     std::vector<Widget*> matches(const std::string& text) const;
     Widget* handlerFor(Widget* hit, bool drag) const;
     static Widget* topmostAt(const std::vector<Entry>& entries, const Vec2& p);
@@ -117,6 +122,13 @@ private:
     Vec2 lastPointer_;
     Ref<InputField> focus_;
     Ref<Dropdown> openList_;  ///< the list opened by the last click, closed when it is hidden
+
+    // The objects that place widgets, depth first, found by a walk of the scene
+    // only when World::structureVersion() moves; placements are computed from it
+    // on each use (layouts, scroll offsets and sort orders are plain fields).
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<Group> groups_;
+    mutable std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine
