@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_layout.h"
-#include "records/iniciando.h"
+#include "content/iniciando.h"
 #include "records/sistema.h"
 
 void buildBootScene(engine::World& world) {

@@ -39,6 +39,7 @@ public:
     /// A fresh record: one million coins, no vessel chosen, an empty fleet.
     DadosGerais() = default;
     /// The snapshot of the live state: counters from `sistema`, fleet and chosen vessel from `biblioteca`.
+    /// Built in the catalog (catalog/dados_gerais_snapshot.cpp), the layer that knows the fleet.
     DadosGerais(const Biblioteca& biblioteca, const Sistema& sistema);
 
     /// Stored class name.

@@ -1,4 +1,4 @@
-#include "records/iniciando.h"
+#include "content/iniciando.h"
 
 #include "catalog/biblioteca.h"
 #include "platform/core/log.h"

@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "records/iniciando.h"
+#include "content/iniciando.h"
 
 namespace {
 

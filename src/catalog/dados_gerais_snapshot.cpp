@@ -1,4 +1,6 @@
 // The progress snapshot: the live counters and the catalog's fleet as one record.
+// The record is declared in records, but reading the fleet needs the catalog, so the
+// constructor is built here, one layer up, and records never links the catalog.
 #include "catalog/biblioteca.h"
 #include "records/dados_gerais.h"
 #include "records/sistema.h"
