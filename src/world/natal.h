@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/frame_phase.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 
@@ -11,6 +12,9 @@ class Terreno;
 /// decoration the other.
 class Natal : public engine::BehaviourOf<Natal> {
 public:
+    /// Reads the clock after Terreno advanced it.
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::World;
+
     engine::Ref<Terreno> terreno;              ///< the clock it follows
     float velocity = 15;                       ///< degrees per second
     engine::Ref<engine::SceneObject> Bolas;    ///< turns at -2 x velocity

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/frame_phase.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -22,6 +23,9 @@ class Partida;
 /// Each frame: competitor streaming, terrain and water, buildings, then the clock.
 class Terreno : public engine::BehaviourOf<Terreno> {
 public:
+    /// After the vessels moved, so a minute's fuel is that of this frame's power.
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::World;
+
     bool Multijogador = false;  ///< no player vessel is created and the competitors are removed
     float Distancia = 250;      ///< streaming radius, scene units (settings' Renderização; the map changes it)
     int Hora = 0;               ///< in-game hour, 0..23

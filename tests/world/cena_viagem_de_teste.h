@@ -2,7 +2,9 @@
 // templates with three material slots, material pools, a fake vessel and fake competitors.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,13 @@ namespace teste {
 /// The player's vessel as the clock sees it: records what the clock asks of it.
 class JogadorFalso : public engine::BehaviourOf<JogadorFalso>, public JogadorTerreno {
 public:
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::PlayerVessel;
     float Potencia = 0;
+    /// When set, the power its frame hook sets each frame, as the vessel's motion step does.
+    std::optional<float> PotenciaNoQuadro;
+    std::int64_t quadroDoMotor = -1;  ///< frame of the last frame hook
+    int minutos = 0;                  ///< fuel steps taken
+    int minutosDoMesmoQuadro = 0;     ///< of which after the frame hook of the same frame
     float Combustivel = 100;
     float CbConsumido = 0;
     int atualizacoes = 0;
@@ -36,7 +44,13 @@ public:
     engine::SceneObject* ObjetoJogador() override { return &object(); }
     void DefTerreno(Terreno& t) override { terreno = &t; }
     float PotenciaAtual() const override { return Potencia; }
+    void update() override {
+        quadroDoMotor = world().time().frameCount;
+        if (PotenciaNoQuadro) Potencia = *PotenciaNoQuadro;
+    }
     void ConsumirCombustivel(float litros) override {
+        ++minutos;
+        minutosDoMesmoQuadro += quadroDoMotor == world().time().frameCount;
         Combustivel -= litros;
         CbConsumido += litros;
     }

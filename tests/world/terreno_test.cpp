@@ -302,3 +302,16 @@ TEST(Natal, LitAndTurningOnlyAtNight) {
         EXPECT_NEAR(bolas > 180 ? bolas - 360 : bolas, -2 * giro, 1e-3f) << "hora " << c.hora;
     }
 }
+
+TEST(Relogio, TheMinutesFuelIsTakenAfterTheVesselMovedInThatFrame) {
+    CenaViagem cena;
+    cena.configuracoes();
+    // The vessel comes after the manager in the hierarchy: the phases, not the order, decide.
+    auto* jogador = cena.criarJogador();
+    jogador->PotenciaNoQuadro = 600;
+    cena.configurar(jogador, 10);
+    for (int i = 0; i < 3 * 8 * 50 + 5; ++i) cena.world().step(0.02f);
+    EXPECT_EQ(jogador->minutos, 3);
+    EXPECT_EQ(jogador->minutosDoMesmoQuadro, 3);
+    EXPECT_NEAR(jogador->CbConsumido, 3, 1e-5f) << "full power from the first frame on";
+}
