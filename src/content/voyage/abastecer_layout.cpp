@@ -35,7 +35,7 @@ void MontarAbastecimento(World& w, SceneObject* painel, TelaJogo* tela) {
     ab->Combustivel = TextoEm(w, card, "Combustivel", "", {0, 0}, {40, 108}, {560, 32}, 19, kTexto, HAlign::Left, {0, 0});
     ab->PreçoPontão = TextoEm(w, card, "PreçoPontão", "", {0, 0}, {40, 144}, {560, 32}, 19, kTexto, HAlign::Left, {0, 0});
 
-    engine::Slider* litros = Deslizador(w, card, "PontãoLitros", {0.5f, 0}, {0, 206}, {540, 34}, 0, 0, false);
+    engine::Slider* litros = Deslizador(w, card, "PontãoLitros", {0, 0}, {50, 206}, {540, 34}, 0, 0, false);
     litros->onValueChanged.add<Abastecer>(ab, [](Abastecer& a, float) { a.AtualizarPainel(); });
     ab->PontãoLitros = litros;
     ab->Abastecimento =
