@@ -17,23 +17,24 @@ grep -v '^screenshot' "$root/tests/e2e/viagem/iniciar_viagem.txt" | grep -v '^qu
 printf 'wait 10s\nquit\n' >> "$work/roteiro.txt"
 xvfb-run -a -s "-screen 0 1920x1080x24" env ALSOFT_DRIVERS=null TUCUNAVI_FRAME_LOG="$work/quadros.txt" \
   "$game" --size "$size" --data-dir "$work/data" --script "$work/roteiro.txt" >/dev/null 2>&1
-# The start is the longest frame of the voyage scene after its first second; what follows
+# The start is the longest frame of the voyage scene after its first few; what follows
 # it for ten seconds of wall time is the voyage's opening.
-awk -v sz="$size" '
-  $4 == "Background" { n++; f[n] = $1; s[n] = $2; d[n] = $3 }
-  END {
-    for (i = 61; i <= n; i++) if (s[i] + d[i] > s[ini] + d[ini]) ini = i
-    printf "%s: scene load frame %.0f ms (step %.0f, draw %.0f)\n", sz, s[1] + d[1], s[1], d[1]
-    printf "start: button frame %.0f ms + first voyage frame %.0f ms = %.0f ms\n",
-           s[ini] + d[ini], s[ini+1] + d[ini+1], s[ini] + d[ini] + s[ini+1] + d[ini+1]
-    t = 0; max = 0; over = 0; m = 0
-    for (i = ini + 2; i <= n && t < 10000; i++) {
-      ms = s[i] + d[i]; t += ms; m++
-      if (ms > max) { max = ms; at = i - ini }
-      if (ms > 50) over++
-      v[m] = ms
-    }
-    asort(v)
-    printf "next %.1f s: %d frames, median %.1f ms, 95th %.1f ms, longest %.1f ms (frame %d after the start), %d over 50 ms\n",
-           t / 1000, m, v[int(m / 2)], v[int(m * 0.95)], max, at, over
-  }' "$work/quadros.txt"
+python3 - "$size" "$work/quadros.txt" <<'PY'
+import sys
+size, path = sys.argv[1], sys.argv[2]
+q = [l.split() for l in open(path)]
+q = [(int(f), float(s), float(d)) for f, s, d, *cena in q if cena and cena[0] == "Background"]
+ms = [s + d for _, s, d in q]
+ini = max(range(5, len(q) - 1), key=lambda i: ms[i])
+print(f"{size}: scene load frame {ms[0]:.0f} ms (step {q[0][1]:.0f}, draw {q[0][2]:.0f})")
+print(f"start: button frame {ms[ini]:.0f} ms + first voyage frame {ms[ini + 1]:.0f} ms = {ms[ini] + ms[ini + 1]:.0f} ms")
+depois, t = [], 0.0
+for i in range(ini + 2, len(q)):
+    if t >= 10000: break
+    depois.append((ms[i], i - ini, q[i][1], q[i][2])); t += ms[i]
+v = sorted(x[0] for x in depois)
+longos = sorted(depois, reverse=True)[:5]
+print(f"next {t / 1000:.1f} s: {len(v)} frames, median {v[len(v) // 2]:.1f} ms, 95th {v[int(len(v) * 0.95)]:.1f} ms, "
+      f"{sum(1 for x in v if x > 50)} over 50 ms")
+print("longest: " + ", ".join(f"{m:.0f} ms (frame {k}: step {s:.0f}, draw {d:.0f})" for m, k, s, d in longos))
+PY

@@ -301,8 +301,8 @@ CenaViagem MontarCenaViagem(engine::World& w) {
 
     // The view behind the preparation screen: the Manaus waterfront from over the harbour.
     SceneObject* câmera = w.createObject("Camera da cena");
-    câmera->setPosition({-3010, 38, -250});
-    câmera->lookAt({-3080, 4, -90});
+    câmera->setPosition({-2930, 42, -178});
+    câmera->lookAt({-3090, 0, -50});
     auto* cam = câmera->addComponent<engine::Camera>();
     cam->fieldOfView = 55;
     cam->farClip = 1500;

@@ -30,7 +30,19 @@ Preparação* MontarTelaPreparacao(engine::World& w, const CenaViagem& cena, con
     if (partilhado.biblioteca)
         for (std::size_t i = 0; i < partilhado.biblioteca->Fretados.size(); ++i)
             prep->Fretes.emplace_back(w.createObject("Frete " + std::to_string(i + 1)));
-    if (cena.câmera) cena.câmera->setParent(tela, true);
+    if (cena.câmera) {
+        cena.câmera->setParent(tela, true);
+        // The ground around the harbour in view: the scene manager streams the chunks only once
+        // the voyage starts, so the view gets its own copies, which go with the screen.
+        const engine::Vec3 alvo = cena.câmera->position() + cena.câmera->forward() * 250.0f;
+        if (cena.terreno)
+            for (const auto& t : cena.terreno->TerrenosPrefab)
+                if (t && engine::distance(t->position() + engine::Vec3{250, 0, 250}, {alvo.x, 0, alvo.z}) < 600) {
+                    engine::SceneObject* trecho = w.instantiate(*t, cena.câmera);
+                    trecho->setPosition(t->position());
+                    trecho->setRotation(engine::Quat::identity());
+                }
+    }
 
     // The status line along the top, over the harbour.
     engine::SceneObject* topo = w.createObject("Topo", tela);
