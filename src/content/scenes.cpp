@@ -19,8 +19,7 @@
 
 namespace {
 
-// Stand-in until the voyage has its own screens: a titled page, so
-// the scene flow can be seen and driven by the automation runner.
+// A titled page for when the voyage cannot be built, still driven by the automation runner.
 engine::SceneObject* titledPage(engine::World& world, const std::string& title) {
     engine::SceneObject* tela = world.createObject("Tela");
     tela->addComponent<engine::Canvas>();
