@@ -77,8 +77,8 @@ public:
     NavMeshSurface(const NavMeshSurface& o);
     ~NavMeshSurface() override;
 
-    /// The mesh; or a source called once at start, so building or loading it is
-    /// deferred until a live copy needs it.
+    /// The mesh; or a source called once, when the first agent sails on a live copy,
+    /// so building or loading it waits until a voyage needs it.
     void setMesh(std::shared_ptr<NavMesh> mesh);
     void setMeshSource(std::function<std::shared_ptr<NavMesh>()> source);
     const std::shared_ptr<NavMesh>& mesh();
@@ -91,7 +91,6 @@ public:
     /// Agents on the crowd after the last step.
     int activeAgentCount() const;
 
-    void start() override;
     void update() override;
     /// One crowd step of `dt` seconds (update() calls it with the scaled frame time).
     void step(float dt);

@@ -221,8 +221,6 @@ int NavMeshSurface::activeAgentCount() const {
     return n;
 }
 
-void NavMeshSurface::start() { ensureCrowd(); }
-
 void NavMeshSurface::update() { step(world().time().deltaTime); }
 
 bool NavMeshSurface::ensureCrowd() {
@@ -332,7 +330,8 @@ void NavMeshSurface::pushTarget(NavMeshAgent& a) {
 }
 
 void NavMeshSurface::step(float dt) {
-    if (!ensureCrowd()) return;
+    // A surface nobody sails (a stretch copy about to go) never loads its mesh.
+    if (agents_.empty() || !ensureCrowd()) return;
     for (std::size_t i = 0; i < agents_.size();) {
         Entry& e = agents_[i];
         NavMeshAgent* a = e.agent.get();

@@ -142,7 +142,7 @@ TEST_F(NavAgents, CopiesSailOnTheirOwnAndTheGoneAreDropped) {
     EXPECT_FALSE(c2->getComponent<NavMeshAgent>()->onMesh());
 }
 
-TEST_F(NavAgents, ASurfaceWithALazySourceLoadsItsMeshOnceAtStart) {
+TEST_F(NavAgents, ALazySurfaceLoadsItsMeshOnceItsFirstAgentSails) {
     int calls = 0;
     SceneObject* t = world->createTemplate("trecho");
     auto* s = t->addComponent<NavMeshSurface>();
@@ -152,10 +152,18 @@ TEST_F(NavAgents, ASurfaceWithALazySourceLoadsItsMeshOnceAtStart) {
     });
     EXPECT_EQ(calls, 0);
     SceneObject* live = world->instantiate(*t);
+    world->instantiate(*t);  // a copy nobody sails on
     world->step(0.1f);
     world->step(0.1f);
+    EXPECT_EQ(calls, 0);
+    NavMeshAgent* a = vessel({20, 0, 75});
+    a->surface = live->getComponent<NavMeshSurface>();
+    a->setDestination({100, 0, 75});
+    sail(a, 1);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(live->getComponent<NavMeshSurface>()->mesh());
+    EXPECT_TRUE(a->onMesh());
+    sail(a, 1);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
