@@ -72,6 +72,10 @@ float Biblioteca::ImportarDados(const DadosGerais& Dados) {
             const auto i = static_cast<std::size_t>(achado - Dados.Codigos.begin());
             if (Dados.EmbJogador && *Dados.EmbJogador == codigo) BarcoDef = Barco;
             Barco->Fretante = Entrada(Dados.Fretante, i, 0);
+            // The slots are not saved, the marks are: a vessel marked chartered goes back
+            // into its slot, so it sails and pays after a restart as before it.
+            if (Barco->Fretante >= 1 && static_cast<std::size_t>(Barco->Fretante) <= Fretados.size())
+                Fretados[static_cast<std::size_t>(Barco->Fretante - 1)] = Barco;
             Barco->Pinturas = Entrada(Dados.Pinturas, i, std::string());
             Barco->IndexMotor = Entrada(Dados.Motores, i, 0);
             Barco->IndexReves = Entrada(Dados.Reversores, i, 0);

@@ -133,6 +133,24 @@ TEST_F(Catalogo, ImportFindsEntriesByCodeInCatalogOrderAndDropsUnknownCodes) {
     EXPECT_EQ(*snap.EmbJogador, "LAN12-3");
 }
 
+TEST_F(Catalogo, ImportPutsVesselsMarkedCharteredBackIntoTheirSlots) {
+    bib->Fretados.assign(3, engine::Ref<ConfBarco>());
+    struct Case {
+        const char* what;
+        int fretante;
+        int vaga;  ///< slot it is found in, -1 none
+    } cases[] = {{"not chartered", 0, -1}, {"slot 1", 1, 0}, {"slot 3", 3, 2}, {"a slot the catalog lacks", 9, -1}};
+    for (const Case& c : cases) {
+        bib->Fretados.assign(3, engine::Ref<ConfBarco>());
+        DadosGerais d = Registro({"BAR20-5"});
+        d.Fretante = {c.fretante};
+        importarTudo(d);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bib->Fretados[static_cast<std::size_t>(i)].get(), i == c.vaga ? &barco(1) : nullptr) << c.what;
+        EXPECT_EQ(barco(1).Fretante, c.fretante) << c.what << ": the mark itself is kept";
+    }
+}
+
 TEST_F(Catalogo, ImportOfANotOwnedEntryClearsTheOwnersState) {
     ConfBarco& bar = barco(1);
     bar.Título = true;
