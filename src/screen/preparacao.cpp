@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "records/sistema.h"
+#include "voyage/enemy.h"
 #include "voyage/player.h"
 #include "world/concorrente_terreno.h"
 #include "world/linhas.h"
@@ -267,6 +268,9 @@ int Preparação::VerificarFretantesVessel() {
         // competitors (and their streaming and set-up in ConfigurarCena).
         engine::SceneObject* copia = world().instantiate(fretado->object(), vaga);
         copia->setActive(true);
+        if (auto* e = vaga->getComponent<Enemy>(); e && biblioteca)
+            if (auto* barco = copia->getComponent<ConfBarco>())
+                e->Fretar(*barco, *biblioteca, terreno ? terreno->Inimigos.get() : nullptr, static_cast<int>(i));
         if (terreno && terreno->Inimigos) vaga->setParent(terreno->Inimigos.get(), true);
         if (!(sistema && sistema->EmViagem) && biblioteca) soma += biblioteca->ValorFretDeEmbarcação(*fretado);
     }

@@ -9,7 +9,9 @@
 #include "content/vessels/construtor_malha.h"
 #include "content/vessels/pecas_embarcacao.h"
 #include "content/voyage/embarcaveis_viagem.h"
+#include "content/voyage/concorrentes_viagem.h"
 #include "content/voyage/municipios_viagem.h"
+#include "records/sistema.h"
 #include "content/world/mundo_cena.h"
 #include "platform/core/component.h"
 #include "platform/core/log.h"
@@ -255,7 +257,8 @@ CenaViagem MontarCenaViagem(engine::World& w) {
 
     SharedState partilhado = findSharedState(w);
     EmbarcaveisViagem emb = ConstruirEmbarcaveis(w);
-    cena.municípios = ConstruirMunicipios(w, *geo, *mundo.Estruturas, partilhado.biblioteca);
+    cena.municípios = ConstruirMunicipios(w, *geo, *mundo.Estruturas, partilhado.biblioteca, partilhado.sistema);
+    if (partilhado.sistema) partilhado.sistema->Localizador = MontarLocalizador(w);
     LembrarModelosDaViagem(w, modelosAntes);
 
     // The scene manager waits, inactive, for the preparation screen's ConfigurarCena.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/biblioteca.h"
+#include "content/voyage/concorrentes_viagem.h"
 #include "content/voyage/ilustracao_trecho.h"
 #include "content/world/mundo_cena.h"
 #include "platform/core/log.h"
@@ -45,48 +46,10 @@ SceneObject* copiarModelo(engine::World& w, SceneObject& estruturas, SceneObject
     return c;
 }
 
-int índicePorMarca(const std::vector<std::string>& marcas, const std::string& marca) {
-    for (std::size_t i = 0; i < marcas.size(); ++i)
-        if (marcas[i] == marca) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-void montarConcorrentes(engine::World& w, SceneObject& grupo, const DadosMunicípio& m, const MapaRio& mapa,
-                        const Biblioteca* biblioteca) {
-    if (!biblioteca) return;
-    std::vector<std::string> motores, reversores;
-    for (const auto& r : biblioteca->Motores) motores.push_back(r ? r->Marca : "");
-    for (const auto& r : biblioteca->Reversores) reversores.push_back(r ? r->Marca : "");
-    for (const DadosConcorrente& c : m.Concorrentes) {
-        const ConfBarco* modelo = nullptr;
-        for (const auto& e : biblioteca->Embarcações)
-            if (e && e->Código() == c.Embarcação) modelo = e.get();
-        const LugarResolvido l = resolverLugar(mapa, c.início);
-        SceneObject* o;
-        if (modelo) {
-            o = w.instantiate(modelo->object(), &grupo);
-            if (auto* barco = o->getComponent<ConfBarco>()) {
-                barco->IndexMotor = índicePorMarca(motores, c.Motor);
-                barco->IndexReves = índicePorMarca(reversores, c.Reversor);
-                if (barco->IndexMotor == 0 || barco->IndexReves == 0)
-                    engine::log::warning("concorrente " + c.Nome + ": motor \"" + c.Motor + "\" ou reversor \"" +
-                                         c.Reversor + "\" fora do catálogo");
-            }
-        } else {
-            engine::log::warning("concorrente " + c.Nome + ": embarcação " + c.Embarcação + " fora do catálogo");
-            o = w.createObject(c.Nome, &grupo);
-        }
-        o->setName(c.Nome);
-        o->setActive(true);
-        o->setLocalPosition(l.posição);
-        o->setLocalEulerAngles({0, l.rumo, 0});
-    }
-}
-
 }  // namespace
 
 std::vector<SceneObject*> ConstruirMunicipios(engine::World& w, const GeografiaRio& geo, SceneObject& estruturas,
-                                              const Biblioteca* biblioteca) {
+                                              const Biblioteca* biblioteca, Sistema* sistema) {
     std::vector<SceneObject*> saída;
     const MapaRio& mapa = geo.mundo->mapa();
     for (const DadosMunicípio& m : geo.dados.municípios) {
@@ -175,7 +138,7 @@ std::vector<SceneObject*> ConstruirMunicipios(engine::World& w, const GeografiaR
 
         SceneObject* inimigos = w.createObject("Inimigos", raiz);
         mun->Inimigos = inimigos;
-        montarConcorrentes(w, *inimigos, m, mapa, biblioteca);
+        MontarConcorrentes(w, *inimigos, m, mapa, biblioteca, sistema);
         saída.push_back(raiz);
     }
     return saída;

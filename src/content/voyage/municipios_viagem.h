@@ -8,6 +8,7 @@ class SceneObject;
 class World;
 }  // namespace engine
 class Biblioteca;
+class Sistema;
 struct GeografiaRio;
 
 /// Builds one template per municipality of the data, in the data's order (that of
@@ -19,6 +20,7 @@ struct GeografiaRio;
 /// The placement models of those ports, piers and pontoons already stand in `estruturas`
 /// (MontarMundoNaCena): each is copied into its template and the scene's one is removed, so
 /// a spawner is seen only once a leg loads its municipality. `biblioteca` may be null (no
-/// competitor vessels then).
+/// competitor vessels then); `sistema` is what the competitors read the leg from.
 std::vector<engine::SceneObject*> ConstruirMunicipios(engine::World& world, const GeografiaRio& geo,
-                                                      engine::SceneObject& estruturas, const Biblioteca* biblioteca);
+                                                      engine::SceneObject& estruturas, const Biblioteca* biblioteca,
+                                                      Sistema* sistema = nullptr);

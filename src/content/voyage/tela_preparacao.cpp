@@ -4,6 +4,7 @@
 #include "content/menu/menu_ui.h"
 #include "content/shared_state.h"
 #include "content/voyage/cena_viagem.h"
+#include "content/voyage/concorrentes_viagem.h"
 #include "content/voyage/objeto_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -29,7 +30,7 @@ Preparação* MontarTelaPreparacao(engine::World& w, const CenaViagem& cena, con
     prep->ObjetoPlayer = jogador->getComponent<Player>();
     if (partilhado.biblioteca)
         for (std::size_t i = 0; i < partilhado.biblioteca->Fretados.size(); ++i)
-            prep->Fretes.emplace_back(w.createObject("Frete " + std::to_string(i + 1)));
+            prep->Fretes.emplace_back(MontarVagaFrete(w, static_cast<int>(i), partilhado.sistema));
     if (cena.câmera) {
         cena.câmera->setParent(tela, true);
         // The ground around the harbour in view: the scene manager streams the chunks only once

@@ -21,6 +21,8 @@
 #include "world/portos.h"
 #include "world/save_point.h"
 #include "world/terreno.h"
+#include "voyage/enemy.h"
+#include "platform/navigation/nav_agent.h"
 
 using engine::SceneObject;
 
@@ -221,11 +223,25 @@ TEST(CenaViagem, MunicipalityTemplatesFollowThePlacementData) {
         for (std::size_t k = 0; k < d.Concorrentes.size(); ++k) {
             SceneObject* c = m->Inimigos->child(k);
             EXPECT_EQ(c->name(), d.Concorrentes[k].Nome);
-            auto* barco = c->getComponent<ConfBarco>();
+            // The competitor object sails; its vessel model is a child the streaming switches.
+            auto* rival = c->getComponent<Enemy>();
+            ASSERT_NE(rival, nullptr) << c->name();
+            auto* barco = c->getComponentInChildren<ConfBarco>(true);
             ASSERT_NE(barco, nullptr) << c->name();
+            EXPECT_EQ(rival->DadosVessel.get(), barco);
+            EXPECT_NE(&barco->object(), c);
             EXPECT_EQ(barco->Código(), d.Concorrentes[k].Embarcação);
             EXPECT_GT(barco->IndexMotor, 0);
             EXPECT_GT(barco->IndexReves, 0);
+            EXPECT_TRUE(rival->MotorVessel && rival->RevesVessel) << c->name();
+            EXPECT_EQ(rival->TagEmbarque, d.Concorrentes[k].TagEmbarque);
+            EXPECT_EQ(rival->HoraDiferenca, d.Concorrentes[k].HoraDiferenca);
+            EXPECT_EQ(barco->Nomeclatura, d.Concorrentes[k].Nome) << "its own name, not the player's";
+            EXPECT_FALSE(barco->Título);
+            EXPECT_FALSE(barco->Pinturas.empty()) << "a livery of its own";
+            auto* agente = c->getComponent<engine::NavMeshAgent>();
+            ASSERT_NE(agente, nullptr);
+            EXPECT_EQ(agente->surface.get(), m->Inimigos->getComponent<engine::NavMeshSurface>());
         }
     }
     // The spawners' models now belong to their municipality: the scene keeps none of them.
