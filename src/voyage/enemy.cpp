@@ -165,7 +165,9 @@ void Enemy::PrepararEmbarcação(Terreno& terrenoRef, Biblioteca& biblioteca, co
     }
 
     const int sentido = sistema ? sistema->Sentido : -1;
-    const bool continuando = sistema && sistema->EmViagem;
+    // A competitor the saved voyage does not hold (they were switched on after it was saved)
+    // sets out as on a fresh leg.
+    const bool continuando = sistema && sistema->EmViagem && restaurado_;
     engine::SceneObject* localizador = sistema ? sistema->Localizador.get() : nullptr;
     auto marcar = [&](const engine::Vec3& onde) {
         if (!localizador) {

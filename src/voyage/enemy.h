@@ -27,6 +27,10 @@ class Sistema;
 /// PrepararEmbarcação, sailing after AtivarConcorrente, stopped for good at `PortoFinal`.
 class Enemy : public engine::BehaviourOf<Enemy>, public ConcorrenteTerreno {
 public:
+    /// After the player's vessel and before the world's clock and streaming; the crowd
+    /// that moves the agents steps later, in the default phase, with this frame's speeds.
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::Competitors;
+
     bool Fretado = false;                  ///< a chartered fleet vessel of the player; keeps its name plates
     engine::Ref<ConfBarco> DadosVessel;    ///< the live vessel model, a child of this object
     engine::Ref<ConfMotor> MotorVessel;    ///< its engine (catalog entry)

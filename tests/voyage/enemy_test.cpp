@@ -149,16 +149,18 @@ TEST(Enemy, DepartsAfterItsHoursOnlyOnAFreshOutboundLeg) {
         int sentido;
         bool emViagem;
         float partida;  ///< seconds of scaled time until it sails
+        bool naGravação = true;  ///< the saved voyage holds its entry
     } cases[] = {
         {"fresh outbound, two hours", -1, false, 960},
         {"continued outbound", -1, true, 0},
+        {"continued, but switched on after the save", -1, true, 960, false},
         {"fresh inbound", 1, false, 0},
         {"continued inbound", 1, true, 0},
     };
     for (const Case& c : cases) {
         Rivais r(c.sentido, c.emViagem);
         Enemy* e = r.Concorrente("Rival", {0, 0, 0}, 0, {100, 90, 100}, 2);
-        if (c.emViagem) e->DefCarregamento(Salva(-50, -50), 0);
+        if (c.emViagem && c.naGravação) e->DefCarregamento(Salva(-50, -50), 0);
         r.Preparar(e);
         EXPECT_FALSE(e->enabled()) << c.leg;
         if (c.partida > 0) {
@@ -289,7 +291,7 @@ TEST(Enemy, ArrivesOnlyAtItsOwnCurrentMarkerAndKeepsItsEmptyGroups) {
         Rivais::Grupo(e, 12).Quantidade = 3;
         Rivais::Grupo(e, 12).CarregarEmbarcavel(std::vector<engine::MaterialPtr>{});
         SceneObject* marca = c.marcaPropria ? e->PortoFinal.get() : outro->PortoFinal.get();
-        e->DestinoEnemy = c.alvoEhMarca ? marca : r.Item({0, 0, 5}, 12);
+        e->DestinoEnemy = c.alvoEhMarca ? marca : r.Item({0, 0, 200}, 12);
         e->object().getComponent<engine::NavMeshAgent>()->setSpeed(0.5f);
         e->onTriggerStay(*marca->getComponent<engine::BoxVolume>());
         r.w.step(0.02f);
@@ -389,6 +391,30 @@ TEST(Enemy, EngineSoundFadesWithDistance) {
         float distancia, volume;
     } cases[] = {{0, 0.8f}, {30, 0.8f}, {140, 0.4f}, {250, 0}, {1000, 0}};
     for (const Case& c : cases) EXPECT_NEAR(Enemy::VolumeRonco(0.8f, c.distancia), c.volume, 1e-4) << c.distancia;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Enemy, AContinuedVoyageRestoresOnlyTheCompetitorsItsRecordHolds) {
+    Rivais r(-1, true);
+    engine::SceneObject* grupo = r.w.createObject("Inimigos");
+    r.terreno->Inimigos = grupo;
+    Enemy* a = r.Concorrente("A", {0, 0, 0}, 0, {0, 0, 300}, 1);
+    Enemy* b = r.Concorrente("B", {40, 0, 0}, 0, {40, 0, 300}, 1);
+    a->object().setParent(grupo, true);
+    b->object().setParent(grupo, true);
+    Partida p = Salva(-50, 120);  // saved before B was in the scene
+    p.EmViagem = true;
+    r.terreno->ConfigurarCena(nullptr, *r.biblioteca, p);
+    EXPECT_NEAR(a->object().position().x, -50, 1e-3);
+    EXPECT_NEAR(a->object().position().z, 120, 1e-3);
+    EXPECT_NEAR(b->object().position().x, 40, 1e-3) << "B starts where the scene put it";
+    EXPECT_NEAR(b->object().position().z, r.modelo->AguaRefer, 1e-3);
+    r.Passar(2, 0.25f);
+    EXPECT_TRUE(a->enabled());
+    EXPECT_FALSE(b->enabled()) << "B waits for its hour as on a fresh leg";
 }
 
 }  // namespace
