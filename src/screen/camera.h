@@ -11,6 +11,9 @@
 /// the middle of the screen turns the rig; a camera that dips into the river is lifted out.
 class Câmera : public engine::BehaviourOf<Câmera>, public CameraDeBarco {
 public:
+    /// After the vessel has moved this frame, before the screens read the view.
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::Cameras;
+
     engine::Ref<engine::Camera> Visão;  ///< the rig's camera, on the rig itself or on a child
     float Sensibilidade = 1;            ///< degrees of turn per unit of pointer movement
 
@@ -46,6 +49,8 @@ private:
 /// Keeps its object turned toward a target.
 class Externa : public engine::BehaviourOf<Externa> {
 public:
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::Cameras;
+
     engine::Ref<engine::SceneObject> Ref;  ///< the target to face
 
     void update() override;

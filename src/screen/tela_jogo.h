@@ -25,6 +25,9 @@ class Terreno;
 /// 3 trip report, 4 refuelling.
 class TelaJogo : public engine::BehaviourOf<TelaJogo>, public PainelViagem {
 public:
+    /// After the vessel, the world and the cameras: the screen shows this frame's state.
+    static constexpr engine::FramePhase kPhase = engine::FramePhase::Screens;
+
     int CameraNum = 0;                          ///< active rig among the vessel's Cameras children
     engine::Ref<Player> Jogador;                ///< the player's vessel, set by ConfigurarTela
     engine::Ref<Volante> volante;               ///< on-screen steering wheel

@@ -67,7 +67,7 @@ Botão* Segurar(World& w, SceneObject* pai, const std::string& nome, const std::
     engine::Label* s = menu_ui::TextoEm(w, o, "Legenda", símbolo, {0.5f, 0}, {0, 8}, {100, 44}, 30, kTexto,
                                         engine::HAlign::Center, {0.5f, 0});
     s->bold = true;
-    menu_ui::TextoEm(w, o, "Rotulo", legenda, {0.5f, 1}, {0, -6}, {108, 24}, 13, kTextoFraco, engine::HAlign::Center,
+    menu_ui::TextoEm(w, o, "Rotulo", legenda, {0.5f, 1}, {0, -6}, {108, 24}, 14, kTextoFraco, engine::HAlign::Center,
                      {0.5f, 1});
     return o->addComponent<Botão>();
 }
