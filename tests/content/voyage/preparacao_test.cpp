@@ -6,6 +6,7 @@
 
 #include "catalog/biblioteca.h"
 #include "catalog/embarcaveis.h"
+#include "platform/render/mesh_renderer.h"
 #include "cena_de_teste.h"
 #include "content/voyage/tela_preparacao.h"
 #include "records/sistema.h"
@@ -133,6 +134,17 @@ TEST(Preparacao, NewVoyageBranchesOnTheRecordedLineAndDirection) {
             EXPECT_EQ(p->Destino->name(), linha.PortoFinal);
         }
         EXPECT_TRUE(t.terreno().object().activeSelf());
+        // The loaded stretch's ports and piers are filled; outbound every item is to be set down.
+        int itens = 0, marcados = 0;
+        for (auto& r : t.w->roots(engine::Zone::Scene)) {
+            if (r->layer() < 11 || r->layer() > 17) continue;
+            ++itens;
+            auto* mr = r->getComponent<engine::MeshRenderer>();
+            marcados += mr && !mr->materials.empty() &&
+                        mr->materials[0] == t.terreno().Desembarque[static_cast<std::size_t>(r->layer() - 11)];
+        }
+        EXPECT_GT(itens, 50);
+        EXPECT_EQ(marcados, c.sentido == 1 ? 0 : itens);
         EXPECT_EQ(t.terreno().EstagiosReference, t.geo->dados.municípios[static_cast<std::size_t>(c.municipio)].Estagios);
         EXPECT_FALSE(t.prep) << "the screen removed itself";
         const Partida salvo = Sistema::CarregarViagem();
