@@ -74,6 +74,7 @@ std::vector<engine::Ref<SceneObject>> portosDaCidade(SceneObject& estruturas, co
             continue;
         }
         o->setLayer(9);
+        DarCaixaDePorto(*o);
         auto* g = o->addComponent<Portos>();
         g->BarcosC = p.BarcosC;
         g->BarcosP = p.BarcosP;

@@ -48,6 +48,13 @@ SceneObject* copiarModelo(engine::World& w, SceneObject& estruturas, SceneObject
 
 }  // namespace
 
+void DarCaixaDePorto(SceneObject& porto) {
+    // The placement model's deck is 18 x 12 with its water edge at local z 6 (+z over the water).
+    auto* caixa = porto.addComponent<engine::BoxVolume>();
+    caixa->setSize({22, 8, 16});
+    caixa->setCenter({0, 0, 2});
+}
+
 std::vector<SceneObject*> ConstruirMunicipios(engine::World& w, const GeografiaRio& geo, SceneObject& estruturas,
                                               const Biblioteca* biblioteca, Sistema* sistema) {
     std::vector<SceneObject*> saída;
@@ -67,6 +74,7 @@ std::vector<SceneObject*> ConstruirMunicipios(engine::World& w, const GeografiaR
         for (const DadosPorto& p : m.Portos) {
             SceneObject* o = copiarModelo(w, estruturas, *geradores, p.Nome, mapa, p.lugar);
             o->setLayer(9);
+            DarCaixaDePorto(*o);
             auto* g = o->addComponent<Portos>();
             g->BarcosC = p.BarcosC;
             g->BarcosP = p.BarcosP;

@@ -24,3 +24,7 @@ struct GeografiaRio;
 std::vector<engine::SceneObject*> ConstruirMunicipios(engine::World& world, const GeografiaRio& geo,
                                                       engine::SceneObject& estruturas, const Biblioteca* biblioteca,
                                                       Sistema* sistema = nullptr);
+
+/// The solid box of a port's quay, reaching a few metres out over the water: the vessel whose
+/// destination the port is gets its arrival trigger from it, a little larger.
+void DarCaixaDePorto(engine::SceneObject& porto);

@@ -69,6 +69,7 @@ TEST(CenaViagem, TerrenoHasEveryReferenceFilled) {
         ASSERT_TRUE(tr->PortosCidade[i]) << i;
         EXPECT_EQ(tr->PortosCidade[i]->name(), cidade[i].Nome);
         EXPECT_EQ(tr->PortosCidade[i]->layer(), 9);
+        EXPECT_NE(tr->PortosCidade[i]->getComponent<engine::BoxVolume>(), nullptr) << "an inbound leg's arrival";
         EXPECT_FALSE(tr->PortosCidade[i]->isTemplate());
     }
     EXPECT_EQ(tr->PortosCidade[6]->name(), "Porto da Ceasa");
@@ -169,6 +170,9 @@ TEST(CenaViagem, MunicipalityTemplatesFollowThePlacementData) {
             EXPECT_EQ(g->MaxPassageiros, p.MaxPassageiros);
             EXPECT_EQ(g->BarcosP, p.BarcosP);
             EXPECT_NE(o->getComponent<engine::MeshRenderer>(), nullptr) << "the port's model came along";
+            auto* caixa = o->getComponent<engine::BoxVolume>();
+            ASSERT_NE(caixa, nullptr) << "an outbound leg's arrival";
+            EXPECT_FALSE(caixa->isTrigger());
         }
         for (const auto& f : d.Flutuantes) {
             SceneObject* o = filho(f.Nome);

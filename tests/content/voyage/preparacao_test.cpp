@@ -6,6 +6,7 @@
 
 #include "catalog/biblioteca.h"
 #include "catalog/embarcaveis.h"
+#include "platform/physics/volume.h"
 #include "platform/render/mesh_renderer.h"
 #include "cena_de_teste.h"
 #include "content/voyage/tela_preparacao.h"
@@ -127,6 +128,10 @@ TEST(Preparacao, NewVoyageBranchesOnTheRecordedLineAndDirection) {
         // The vessel's set-up moves its pivot astern of the place given for the bow.
         EXPECT_LT((p->PosiçãoSegura() - esperado).length(), 15.0f);
         ASSERT_TRUE(p->Destino);
+        // The vessel's set-up made the arrival trigger from the port's box.
+        bool gatilho = false;
+        for (auto* v : p->Destino->getComponents<engine::BoxVolume>()) gatilho = gatilho || v->isTrigger();
+        EXPECT_TRUE(gatilho);
         if (c.sentido == 1) {
             EXPECT_EQ(p->Destino.get(), t.terreno().PortosCidade[0].get());
         } else {
