@@ -1,6 +1,8 @@
 // The world viewer headless: every picture is asked for once, by day and night as listed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "content/world/vitrine_mundo.h"
@@ -10,7 +12,8 @@
 namespace fs = std::filesystem;
 
 TEST(VitrineMundo, AsksForEveryPictureAndSwitchesTheNightWindows) {
-    const fs::path dir = fs::path(testing::TempDir()) / "vitrine_mundo_teste" / "novo";
+    // A folder of this process: builds of other checkouts may run the same test at once.
+    const fs::path dir = fs::path(testing::TempDir()) / ("vitrine_mundo_teste_" + std::to_string(::getpid())) / "novo";
     fs::remove_all(dir.parent_path());
     engine::World w;
     std::string erro;

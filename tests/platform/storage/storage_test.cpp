@@ -268,7 +268,9 @@ TEST(StorageTime, LocalTimeTicksFollowTheTimeZone) {
             const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
             const std::int64_t localSeconds = (ticks - kUnixEpochTicks) / 10000000LL;
             EXPECT_GE(localSeconds, before + z.offsetSeconds);
-            EXPECT_LE(localSeconds, after + z.offsetSeconds);
+            // time() reads the coarse clock, which may still show the previous second
+            // when the precise clock behind the ticks has just passed into the next.
+            EXPECT_LE(localSeconds, after + 1 + z.offsetSeconds);
         }
         tzset();
     }
