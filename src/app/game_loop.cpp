@@ -9,8 +9,9 @@
 #include <thread>
 
 #include "app/audio/openal_bridge.h"
-#include "app/automation/automation_runner.h"
 #include "app/options.h"
+#include "automation/automation_runner.h"
+#include "automation/command_registry.h"
 #include "content/scenes.h"
 #include "content/vessels/vitrine_catalogo.h"
 #include "content/world/vitrine_mundo.h"
@@ -77,14 +78,14 @@ bool GameLoop::frame() {
     }
 #endif
     if (runner_) {
-        AutomationRunner::Status s = runner_->tick(world_);
-        if (s == AutomationRunner::Status::Failed) {
+        automation::AutomationRunner::Status s = runner_->tick(world_);
+        if (s == automation::AutomationRunner::Status::Failed) {
             std::cerr << runner_->error() << "\n";
             exitStatus_ = 1;
             over_ = true;
             return false;
         }
-        if (s == AutomationRunner::Status::Quit || s == AutomationRunner::Status::Finished) {
+        if (s == automation::AutomationRunner::Status::Quit || s == automation::AutomationRunner::Status::Finished) {
             over_ = true;
             return false;
         }
@@ -114,19 +115,22 @@ int GameLoop::run() {
 }
 
 int runGame(const Options& options) {
-    std::unique_ptr<AutomationRunner> runner;
+    std::unique_ptr<automation::AutomationRunner> runner;
     if (!options.scriptPath.empty()) {
         std::string text, error;
         if (!readFile(options.scriptPath, text, error)) {
             std::cerr << "tucunavi: " << error << "\n";
             return 1;
         }
-        ParsedScript script = parseScript(text);
+        // The game's own commands join the runner's here, before the script is read
+        // (docs/automation.md, "Commands added by game code").
+        automation::CommandRegistry commands;
+        automation::ParsedScript script = automation::parseScript(text, commands);
         if (!script.ok()) {
             std::cerr << script.error << "\n";
             return 1;
         }
-        runner = std::make_unique<AutomationRunner>(std::move(script), !options.headless);
+        runner = std::make_unique<automation::AutomationRunner>(std::move(script), !options.headless);
     }
 
 #ifdef TUCUNAVI_HAVE_RENDERER

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "automation/headless_play.h"
+
 namespace engine {
 class World;
 }
 
 namespace app {
 
-class AutomationRunner;
 class OpenAlBridge;
 class DesktopRenderer;
 struct Options;
@@ -22,7 +23,8 @@ struct Options;
 /// real time since the previous frame, clamped.
 class GameLoop {
 public:
-    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;  ///< fixed frame time without a window
+    /// Fixed frame time without a window: the one scripts in tests are played with.
+    static constexpr float kHeadlessFrameSeconds = automation::kHeadlessFrameSeconds;
     static constexpr float kMaxFrameSeconds = 0.1f;  ///< a stalled window frame counts as this much
     static constexpr int kPlayerFrameCap = 60;       ///< frames per second of unscripted windowed play
 
@@ -35,7 +37,7 @@ public:
 
     void setRenderer(DesktopRenderer* renderer) { renderer_ = renderer; }
     void setAudio(OpenAlBridge* audio) { audio_ = audio; }
-    void setScript(AutomationRunner* runner) { runner_ = runner; }
+    void setScript(automation::AutomationRunner* runner) { runner_ = runner; }
     /// Stop after this many frames (unset: until quit, script end or window closed).
     void setFrameLimit(std::optional<std::int64_t> frames) { frameLimit_ = frames; }
     /// At most this many windowed frames per second (0: as many as the machine draws).
@@ -55,7 +57,7 @@ private:
     engine::World& world_;
     DesktopRenderer* renderer_ = nullptr;
     OpenAlBridge* audio_ = nullptr;
-    AutomationRunner* runner_ = nullptr;
+    automation::AutomationRunner* runner_ = nullptr;
     std::optional<std::int64_t> frameLimit_;
     std::int64_t framesRun_ = 0;
     int exitStatus_ = 0;

@@ -1,9 +1,9 @@
 // Reading automation scripts: what is accepted and the errors with their line numbers.
 #include <gtest/gtest.h>
 
-#include "app/automation/script.h"
+#include "automation/script.h"
 
-using namespace app;
+using namespace automation;
 
 TEST(ScriptParser, ReadsEveryCommandWithItsArgumentsAndLine) {
     ParsedScript s = parseScript(

@@ -1,13 +1,14 @@
-#include "app/automation/script.h"
+#include "automation/script.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <sstream>
 
 #include "platform/ui/input.h"
 
-namespace app {
+namespace automation {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -119,6 +120,22 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& args
     }
 }
 
+// A registered command's parser: its step, or a reason. A parser that neither makes a
+// step nor says why, or throws, still gives the line a reason.
+CommandStep readRegistered(const CommandParser& parse, const std::string& name, const std::vector<std::string>& args,
+                           std::string& reason) {
+    CommandStep step;
+    try {
+        step = parse(args, reason);
+    } catch (const std::exception& e) {
+        reason = name + ": " + e.what();
+        return {};
+    }
+    if (!step && reason.empty()) reason = name + ": the arguments were not accepted";
+    if (step) reason.clear();
+    return step;
+}
+
 }  // namespace
 
 bool splitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& reason) {
@@ -163,7 +180,9 @@ bool splitScriptLine(const std::string& line, std::vector<std::string>& words, s
     return true;
 }
 
-ParsedScript parseScript(const std::string& text) {
+ParsedScript parseScript(const std::string& text) { return parseScript(text, CommandRegistry()); }
+
+ParsedScript parseScript(const std::string& text, const CommandRegistry& commands) {
     ParsedScript out;
     std::istringstream in(text);
     std::string line;
@@ -182,16 +201,23 @@ ParsedScript parseScript(const std::string& text) {
         const Grammar* g = nullptr;
         for (const Grammar& candidate : kGrammar)
             if (words[0] == candidate.name) g = &candidate;
-        if (!g) {
+        const CommandParser* registered = g ? nullptr : commands.find(words[0]);
+        if (!g && !registered) {
             out.error = "line " + std::to_string(number) + ": unknown command '" + words[0] + "'";
             out.commands.clear();
             return out;
         }
         ScriptCommand cmd;
-        cmd.kind = g->kind;
         cmd.line = number;
         std::vector<std::string> args(words.begin() + 1, words.end());
-        reason = readArguments(*g, args, cmd);
+        if (g) {
+            cmd.kind = g->kind;
+            reason = readArguments(*g, args, cmd);
+        } else {
+            cmd.kind = CommandKind::Registered;
+            cmd.text = words[0];
+            cmd.step = readRegistered(*registered, words[0], args, reason);
+        }
         if (!reason.empty()) {
             out.error = "line " + std::to_string(number) + ": " + reason;
             out.commands.clear();
@@ -202,6 +228,12 @@ ParsedScript parseScript(const std::string& text) {
     return out;
 }
 
+bool isBuiltInCommand(const std::string& name) {
+    for (const Grammar& g : kGrammar)
+        if (name == g.name) return true;
+    return false;
+}
+
 const char* commandName(CommandKind kind) {
     if (kind == CommandKind::WaitSeconds) return "wait";
     for (const Grammar& g : kGrammar)
@@ -209,4 +241,4 @@ const char* commandName(CommandKind kind) {
     return "?";
 }
 
-}  // namespace app
+}  // namespace automation

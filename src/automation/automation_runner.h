@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/automation/script.h"
+#include "automation/script.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/ui/dropdown.h"
@@ -14,7 +14,7 @@ class World;
 class Widget;
 }
 
-namespace app {
+namespace automation {
 
 /// Runs a parsed script one frame at a time. Pointer and keyboard actions are
 /// fed through world.input(), so the widgets' real routing handles them.
@@ -54,6 +54,7 @@ private:
     static void press(engine::World& world, const engine::Vec2& at);
     Step click(engine::World& world, const engine::Vec2& at);
     Step runSelect(engine::World& world, const ScriptCommand& cmd);
+    Step runRegistered(engine::World& world, const ScriptCommand& cmd);
 
     ParsedScript script_;
     bool canCapture_;
@@ -70,4 +71,4 @@ private:
     engine::Ref<engine::Dropdown> dropdown_;  ///< the one a select works on (its caption changes)
 };
 
-}  // namespace app
+}  // namespace automation

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "automation/command_registry.h"
+
+namespace automation {
 
 /// What a script line asks for.
 enum class CommandKind {
@@ -21,6 +23,7 @@ enum class CommandKind {
     ExpectScene,  ///< expect-scene NAME
     Screenshot,   ///< screenshot FILE
     Quit,         ///< quit
+    Registered,   ///< a command of a CommandRegistry; `text` holds its name
 };
 
 enum class KeyAction { Down, Up, Press };
@@ -37,6 +40,7 @@ struct ScriptCommand {
     int index = 0;       ///< Select: option index, >= 0
     float value = 0;     ///< Slider: the value to set
     KeyAction keyAction = KeyAction::Press;
+    CommandStep step;    ///< Registered: this line's step, made by the command's parser
 };
 
 /// A whole script, or the first error as "line N: reason".
@@ -50,11 +54,16 @@ struct ParsedScript {
 /// argument may hold spaces, \" and \\; a word starting with # outside quotes
 /// starts a comment that runs to the end of the line.
 ParsedScript parseScript(const std::string& text);
+/// The same, where a line may also use a command of `commands` (after the built-ins).
+ParsedScript parseScript(const std::string& text, const CommandRegistry& commands);
 
 /// Splits one line into words (exposed for tests); false and a reason on a quoting fault.
 bool splitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& reason);
 
-/// The command's name as written in scripts ("expect-text").
+/// The command's name as written in scripts ("expect-text"); "?" for Registered (see `text`).
 const char* commandName(CommandKind kind);
 
-}  // namespace app
+/// True when `name` is one of the runner's own commands.
+bool isBuiltInCommand(const std::string& name);
+
+}  // namespace automation

@@ -1,5 +1,6 @@
-#include "app/automation/automation_runner.h"
+#include "automation/automation_runner.h"
 
+#include <exception>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/widgets.h"
 
-namespace app {
+namespace automation {
 namespace {
 
 // Frame times are floats; a wait of 1 s at 1/60 s must not need a 61st frame.
@@ -247,8 +248,32 @@ AutomationRunner::Step AutomationRunner::run(engine::World& world, const ScriptC
         case CommandKind::Quit:
             status_ = Status::Quit;
             return Step::Done;
+
+        case CommandKind::Registered:
+            return runRegistered(world, cmd);
     }
     return Step::Done;
+}
+
+// A command from a registry: its step runs once per frame until it is done or fails.
+AutomationRunner::Step AutomationRunner::runRegistered(engine::World& world, const ScriptCommand& cmd) {
+    if (!cmd.step) return fail(cmd, cmd.text + ": no step to run");
+    std::string reason;
+    StepResult result = StepResult::Failed;
+    try {
+        result = cmd.step(world, reason);
+    } catch (const std::exception& e) {
+        return fail(cmd, cmd.text + ": " + e.what());
+    }
+    switch (result) {
+        case StepResult::Running:
+            return Step::Wait;
+        case StepResult::Done:
+            return Step::Done;
+        case StepResult::Failed:
+            break;
+    }
+    return fail(cmd, reason.empty() ? cmd.text + " failed" : reason);
 }
 
 // Opens the list with a click on the dropdown, brings the option into view and
@@ -292,4 +317,4 @@ AutomationRunner::Step AutomationRunner::runSelect(engine::World& world, const S
     return Step::Done;
 }
 
-}  // namespace app
+}  // namespace automation

@@ -1,4 +1,4 @@
-// Scripts played headless against a small scene with widgets, through the real frame loop.
+// Scripts played headless against a small scene with widgets, frame by frame as the game plays them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "../platform/core/test_world.h"
-#include "app/automation/automation_runner.h"
-#include "app/game_loop.h"
+#include "automation/automation_runner.h"
+#include "automation/headless_play.h"
 #include "platform/ui/input.h"
 #include "platform/ui/widgets.h"
 
 using namespace engine;
-using app::AutomationRunner;
+using automation::AutomationRunner;
 
 namespace {
 
@@ -102,19 +102,16 @@ protected:
         world->loadSceneNow("Formulario");
     }
     Outcome run(const std::string& text, bool canCapture = false) {
-        app::ParsedScript script = app::parseScript(text);
+        automation::ParsedScript script = automation::parseScript(text);
         EXPECT_TRUE(script.ok()) << script.error;
         AutomationRunner runner(std::move(script), canCapture);
-        app::GameLoop loop(*world);
-        loop.setScript(&runner);
-        loop.setFrameLimit(2000);  // a runaway script ends instead of hanging the test
+        // a runaway script ends instead of hanging the test
+        automation::HeadlessResult played = automation::playHeadless(*world, runner, 2000);
         Outcome r;
-        testing::internal::CaptureStderr();
-        r.status = loop.run();
-        testing::internal::GetCapturedStderr();
-        r.error = runner.error();
-        r.runner = runner.status();
-        r.frames = loop.framesRun();
+        r.status = played.exitStatus();
+        r.error = played.error;
+        r.runner = played.status;
+        r.frames = played.frames;
         return r;
     }
     std::string text(const std::string& object) {
