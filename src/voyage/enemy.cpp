@@ -295,8 +295,13 @@ void Enemy::update() {
         const int sentido = sistema ? sistema->Sentido : -1;
         const bool procurar = primeiro && (sentido == 1 ? primeiro->Quantidade < primeiro->Capacidade : primeiro->Quantidade > 0);
         if (procurar && !TagEmbarque.empty()) {
-            const auto achados = world().findWithTag(TagEmbarque);
-            if (!achados.empty()) alvo = achados.front();
+            // Only an item one of its groups can take on or put ashore: a tagged kind it does
+            // not carry would hold it at that item for good.
+            for (engine::SceneObject* o : world().findWithTag(TagEmbarque))
+                if (!o->destroyRequested() && PodeAtender(o->layer())) {
+                    alvo = o;
+                    break;
+                }
         }
         if (!alvo) alvo = PortoFinal.get();
         DestinoEnemy = alvo;
@@ -307,7 +312,15 @@ void Enemy::update() {
     // The target may lie ashore (a port item on the quay): what counts is how far the
     // vessel still has to sail to the nearest water it can reach.
     float d = engine::distance(DestinoEnemy->position(), object().position());
-    if (agente->onMesh() && agente->hasDestination()) d = std::min(d, agente->remainingDistance());
+    const bool naÁgua = agente->onMesh() && agente->hasDestination();
+    if (naÁgua) d = std::min(d, agente->remainingDistance());
+    // Lying alongside the quay at the water nearest the item, the crew reaches it even when
+    // the hull's box does not: it is handled as the contact would.
+    if (naÁgua && DestinoEnemy != PortoFinal && agente->speed() <= 1.0f && agente->remainingDistance() < 1.5f &&
+        DistânciaPlana(DestinoEnemy->position(), object().position()) <= DadosVessel->Comprimento * 0.5f + 10.0f) {
+        Atender(*DestinoEnemy);
+        return;
+    }
     const int potencia = PotenciaMotor();
     if (d < kRaioAproximação) {
         const int b = static_cast<int>(d * 0.05f * static_cast<float>(potencia));
@@ -355,18 +368,29 @@ void Enemy::Parar() {
     if (DadosVessel->AguasObj) w.destroy(DadosVessel->AguasObj.get());
 }
 
-void Enemy::onTriggerStay(engine::Volume& other) {
+bool Enemy::PodeAtender(int camada) const {
+    if (!DadosVessel) return false;
+    const int sentido = sistema ? sistema->Sentido : -1;
+    for (const auto& g : DadosVessel->Embarcados)
+        if (g && g->LayerEmbarcavel == camada && (sentido == 1 ? g->Quantidade < g->Capacidade : g->Quantidade > 0))
+            return true;
+    return false;
+}
+
+void Enemy::onTriggerStay(engine::Volume& other) { Atender(other.object()); }
+
+void Enemy::Atender(engine::SceneObject& tocado) {
     engine::NavMeshAgent* agente = Agente();
     if (!agente || agente->speed() > 1.0f || !DadosVessel) return;
-    engine::SceneObject& tocado = other.object();
     if (&tocado == PortoFinal.get()) {
         if (!enabled() || DestinoEnemy.get() != PortoFinal.get()) return;
         Parar();
     }
+    const bool chegada = chegou_;
     const int camada = tocado.layer();
     const int sentido = sistema ? sistema->Sentido : -1;
     const int rev = Redução();
-    bool achou = false;
+    bool achou = false, atendeu = false;
     for (const auto& gr : DadosVessel->Embarcados) {
         Embarcaveis* g = gr.get();
         if (!g || g->LayerEmbarcavel != camada) continue;
@@ -375,6 +399,7 @@ void Enemy::onTriggerStay(engine::Volume& other) {
         if (sentido == 1) {
             if (g->Quantidade >= g->Capacidade) continue;
             world().destroy(&tocado);
+            atendeu = true;
             g->Quantidade += 1;
             PesoBruto += static_cast<float>(Embarcaveis::PesoEmbarcaveis(camada, rev));
             if (camada != kCamadaPassageiro) {
@@ -394,6 +419,7 @@ void Enemy::onTriggerStay(engine::Volume& other) {
         } else {
             if (g->Quantidade <= 0) continue;
             world().destroy(&tocado);
+            atendeu = true;
             g->Quantidade -= 1;
             PesoBruto -= static_cast<float>(Embarcaveis::PesoEmbarcaveis(camada, rev));
             if (camada != kCamadaPassageiro) {
@@ -409,6 +435,9 @@ void Enemy::onTriggerStay(engine::Volume& other) {
         avisado_ = &tocado;
         engine::log::warning("E" + object().name());
     }
+    // Touching anything else (the player's hull, another vessel, an item it has no room
+    // for) changes nothing: the target stays, so the power and the course keep their step.
+    if (!atendeu && !chegada) return;
     RecalcularPeso();
     DadosVessel->EmpuxoEmbarcação();
     DestinoEnemy = nullptr;

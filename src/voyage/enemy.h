@@ -76,6 +76,10 @@ public:
 
 private:
     int PotenciaMotor() const;
+    /// A group of this layer can still take an item on (inbound) or put one ashore (outbound).
+    bool PodeAtender(int camada) const;
+    /// A touched object: the final marker, or a port item to take on or put ashore.
+    void Atender(engine::SceneObject& tocado);
     int Redução() const;
     void RecalcularPeso();
     void Parar();
