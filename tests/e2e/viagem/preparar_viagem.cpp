@@ -2,6 +2,9 @@
 //   viagem_preparar_dados DIR ida     a voyage in progress, outbound, in front of the Porto do Careiro by day
 //   viagem_preparar_dados DIR volta   arrived at the Porto do Careiro: the next voyage is inbound from there
 //   viagem_preparar_dados DIR noite   a voyage in progress in front of Parintins at 20:00
+//   viagem_preparar_dados DIR rivais  as ida, with the two Manaus competitors and a chartered
+//                                     speedboat of the player's saved close by
+//   viagem_preparar_dados DIR rivais-noite  as noite, with the Parintins competitors close by
 #include <cstdio>
 #include <string>
 
@@ -29,12 +32,33 @@ bool diantePorto(const GeografiaRio& g, const std::string& nome, float distânci
     return false;
 }
 
+// A competitor saved at `adiante` units out over the water from the named port and
+// `aoLado` along its bank, heading `rumo` relative to looking at the port, with a load.
+bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adiante, float aoLado, float rumo,
+                       int carga, ::Partida& p) {
+    for (const DadosMunicípio& m : g.dados.municípios)
+        for (const DadosPorto& porto : m.Portos)
+            if (porto.Nome == nome) {
+                const LugarResolvido l = resolverLugar(g.mundo->mapa(), porto.lugar);
+                const engine::Vec3 lado{l.paraÁgua.z, 0, -l.paraÁgua.x};
+                const engine::Vec3 v = l.posição + l.paraÁgua * adiante + lado * aoLado;
+                p.ConPosX.push_back(v.x);
+                p.ConPosZ.push_back(v.z);
+                p.ConRotY.push_back(l.rumo + 180 + rumo);
+                p.Passageiros.push_back(carga);
+                p.Mercadorias.push_back(carga);
+                for (auto* lista : {&p.Pescados, &p.Carretas, &p.Animais, &p.Galoes, &p.Veiculos}) lista->push_back(carga);
+                return true;
+            }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
-    if (caso != "ida" && caso != "volta" && caso != "noite") {
-        std::fprintf(stderr, "usage: %s DIR ida|volta|noite\n", argv[0]);
+    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-noite") {
+        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-noite\n", argv[0]);
         return 2;
     }
     GeografiaRio g;
@@ -72,6 +96,35 @@ int main(int argc, char** argv) {
         p.Sentido = 1;
         p.HoraA = 9;
         ok = diantePorto(g, "Porto do Careiro", 24, p);
+    } else if (caso == "rivais") {
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.HoraSalva = 10;
+        // A second speedboat of the player's, chartered out: it sails with the competitors.
+        d.Titulo.push_back(true);
+        d.Codigos.push_back("LAN11.5-2.8");
+        d.Nomeclatura.push_back("Tambaqui");
+        d.PortoRegistro.push_back("Manaus");
+        d.Pinturas.push_back("0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        d.Combustivel.push_back(100);
+        d.Fretante.push_back(1);
+        d.Defensas.push_back(2);
+        d.Motores.push_back(2);
+        d.Reversores.push_back(1);
+        // The player looks out over the river, where the competitors are.
+        ok = diantePorto(g, "Porto do Careiro", 24, p) && ((p.JogRotY -= 180), true) &&
+             concorrenteDiante(g, "Porto do Careiro", 70, -45, 30, 6, p) &&   // Recreio Deus é Fiel
+             concorrenteDiante(g, "Porto do Careiro", 45, 30, -20, 3, p) &&   // Lancha Careirense
+             concorrenteDiante(g, "Porto do Careiro", 60, 70, 90, 0, p);      // the chartered Tambaqui
+    } else if (caso == "rivais-noite") {
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.Municipio = 3;
+        p.Estagio = 0;
+        p.HoraSalva = 20;
+        ok = diantePorto(g, "Porto de Parintins", 120, p) && ((p.JogRotY -= 180), true) &&
+             concorrenteDiante(g, "Porto de Parintins", 200, -60, 10, 8, p) &&
+             concorrenteDiante(g, "Porto de Parintins", 150, 70, -30, 8, p);
     } else {
         p.EmViagem = true;
         p.Sentido = -1;
