@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/render/font_atlas.h"
 #include "app/render/gpu_cache.h"
@@ -170,7 +171,7 @@ void SceneMirror::removePart(Part& p) {
 void SceneMirror::removeEntry(Entry& e) {
     // Particle systems hang from the root (their particles live in world space),
     // so they go one by one; the rest leave with the object's node.
-    for (auto& [k, p] : e.parts)
+    for (Part& p : e.parts)
         if (p.kind == Kind::Particles) removePart(p);
     if (e.node) e.node->remove();
     e.node = nullptr;
@@ -186,18 +187,40 @@ SceneMirror::Entry& SceneMirror::entryFor(engine::SceneObject& o) {
         e.node = new MatrixNode(smgr_->getRootSceneNode(), smgr_);
         e.node->drop();  // the scene graph holds it
     }
+    e.source = &o;
     return e;
 }
 
 SceneMirror::Part& SceneMirror::partFor(Entry& e, engine::Component& c, Kind kind) {
-    Part& p = e.parts[&c];
-    if (p.source.lock().get() != &c || p.kind != kind || !p.node) {
-        removePart(p);
-        p = Part{};
-        p.kind = kind;
-        p.source = c.weak_from_this();
-    }
+    for (Part& p : e.parts)
+        if (p.component == &c) {
+            if (p.source.lock().get() == &c && p.kind == kind && (p.node || kind == Kind::Mesh)) return p;
+            removePart(p);  // a freed address reused by another component
+            p = Part{};
+            p.kind = kind;
+            p.component = &c;
+            p.source = c.weak_from_this();
+            return p;
+        }
+    Part& p = e.parts.emplace_back();
+    p.kind = kind;
+    p.component = &c;
+    p.source = c.weak_from_this();
     return p;
+}
+
+SceneMirror::Kind SceneMirror::kindOf(const engine::Component& c) {
+    // One dynamic_cast per component type and mirror, not per component and frame.
+    auto [it, added] = kinds_.try_emplace(&typeid(c), Kind::Other);
+    if (added) {
+        const engine::Component* p = &c;
+        if (dynamic_cast<const engine::MeshRenderer*>(p)) it->second = Kind::Mesh;
+        else if (dynamic_cast<const engine::Light*>(p)) it->second = Kind::Light;
+        else if (dynamic_cast<const engine::ParticleEmitter*>(p)) it->second = Kind::Particles;
+        else if (dynamic_cast<const engine::Text3D*>(p)) it->second = Kind::Text;
+        else if (dynamic_cast<const engine::Camera*>(p)) it->second = Kind::Camera;
+    }
+    return it->second;
 }
 
 void SceneMirror::sync(engine::World& world, int qualityLevel) {
@@ -210,27 +233,38 @@ void SceneMirror::sync(engine::World& world, int qualityLevel) {
     lights_.clear();
     device_->getTimer()->setSpeed(world.time().timeScale);  // particles pause with the game
 
-    const engine::Mat4 identity;
-    for (engine::Zone z : {engine::Zone::Persistent, engine::Zone::Scene})
-        for (const auto& root : world.roots(z)) visit(*root, identity);
+    // What every material's look depends on besides the material.
+    const float reflection = std::clamp(settings_->reflectionIntensity, 0.0f, 1.0f);
+    std::uint32_t reflectionBits = 0;
+    std::memcpy(&reflectionBits, &reflection, sizeof reflectionBits);
+    const std::uint64_t key = (static_cast<std::uint64_t>(reflectionBits) << 8) |
+                              (static_cast<std::uint64_t>(qualityLevel_) << 1) | (settings_->fog ? 1u : 0u);
+    if (key != lookKey_) {
+        lookKey_ = key;
+        ++lookVersion_;
+    }
 
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        Entry& e = it->second;
-        if (e.seen != frame_) {
-            removeEntry(e);
-            it = entries_.erase(it);
-            continue;
-        }
-        for (auto pit = e.parts.begin(); pit != e.parts.end();) {
-            if (pit->second.seen != frame_) {
-                removePart(pit->second);
-                pit = e.parts.erase(pit);
-            } else {
-                ++pit;
+    // While the structure holds, the live objects, their components and what is
+    // active are as they were: no walk, only the poses and the components' data.
+    if (world.structureVersion() != structureVersion_ || &world != world_) walk(world);
+    refreshWatches();
+    for (const CameraSource& c : cameraSources_)
+        if (c.camera->enabled()) cameras_.push_back({c.camera, c.object->localToWorld(), cameras_.size()});
+    // Bound by memory: the next entries' objects and parts are fetched ahead.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (i + 2 * kAhead < live_.size()) __builtin_prefetch(live_[i + 2 * kAhead]);
+        if (i + kAhead < live_.size()) {
+            const Entry* next = live_[i + kAhead];
+            __builtin_prefetch(next->source);
+            if (!next->parts.empty()) {
+                __builtin_prefetch(next->parts.data());
+                __builtin_prefetch(next->parts.front().component);
             }
         }
-        ++it;
+        update(*live_[i]);
     }
+
     if (!sun_)
         for (const LightView& l : lights_)
             if (l.light->type == engine::LightType::Directional) {
@@ -242,53 +276,130 @@ void SceneMirror::sync(engine::World& world, int qualityLevel) {
     for (const LightView& l : lights_) l.node->enableCastShadow(l.light == sun_ && quality_.shadows && l.light->castShadows);
 }
 
-void SceneMirror::visit(engine::SceneObject& o, const engine::Mat4& parentWorld) {
+void SceneMirror::walk(engine::World& world) {
+    ++walks_;
+    structureVersion_ = world.structureVersion();
+    world_ = &world;
+    live_.clear();
+    cameraSources_.clear();
+    for (engine::Zone z : {engine::Zone::Persistent, engine::Zone::Scene})
+        for (const auto& root : world.roots(z)) visit(*root);
+    // Entries and parts not found are gone from this frame's picture.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.seen != frame_) {
+            removeEntry(e);
+            it = entries_.erase(it);
+            continue;
+        }
+        for (auto pit = e.parts.begin(); pit != e.parts.end();) {
+            if (pit->seen != frame_) {
+                removePart(*pit);
+                pit = e.parts.erase(pit);
+            } else {
+                ++pit;
+            }
+        }
+        ++it;
+    }
+}
+
+void SceneMirror::visit(engine::SceneObject& o) {
     if (!o.activeSelf() || o.destroyRequested()) return;
-    const engine::Mat4 world = parentWorld * o.localMatrix();
     Entry* entry = nullptr;
     for (const auto& comp : o.components()) {
         engine::Component& c = *comp;
-        auto* mr = dynamic_cast<engine::MeshRenderer*>(&c);
-        auto* li = dynamic_cast<engine::Light*>(&c);
-        auto* pe = dynamic_cast<engine::ParticleEmitter*>(&c);
-        auto* tx = dynamic_cast<engine::Text3D*>(&c);
-        auto* ca = dynamic_cast<engine::Camera*>(&c);
-        if (!mr && !li && !pe && !tx && !ca) continue;
-        if (ca) {
-            if (ca->enabled()) cameras_.push_back({ca, world, cameras_.size()});
+        const Kind kind = kindOf(c);
+        if (kind == Kind::Other) continue;
+        if (kind == Kind::Camera) {
+            cameraSources_.push_back({static_cast<engine::Camera*>(&c), &o});
             continue;
         }
         if (!entry) {
             entry = &entryFor(o);
             entry->seen = frame_;
-            entry->layer = o.layer();
-            entry->node->setWorld(toIrr(world));
+            live_.push_back(entry);
         }
-        if (mr) {
-            Part& p = partFor(*entry, c, Kind::Mesh);
-            p.seen = frame_;
-            syncMesh(p, *mr, world);
-            if (!p.node) {
-                // Nothing to draw yet (no mesh): keep the slot so it is not rebuilt each frame.
+        partFor(*entry, c, kind).seen = frame_;
+    }
+    for (const auto& child : o.children()) visit(*child);
+}
+
+SceneMirror::MaterialWatch* SceneMirror::watch(const engine::MaterialPtr& m) {
+    if (!m) return nullptr;
+    MaterialWatch& w = watches_[m.get()];
+    if (w.material != m) {
+        w = MaterialWatch{};
+        w.material = m;
+        w.changed = frame_;
+        materialChanged_ = true;
+    }
+    return &w;
+}
+
+void SceneMirror::refreshWatches() {
+    materialChanged_ = false;
+    for (auto it = watches_.begin(); it != watches_.end();) {
+        MaterialWatch& w = it->second;
+        // Kept while some part holds the material (parts hold it with the watch's address).
+        if (w.material.use_count() <= 1) {
+            it = watches_.erase(it);
+            continue;
+        }
+        const engine::Material& m = *w.material;
+        const engine::Texture* t = m.mainTexture.get();
+        const bool same = m.color == w.look.color && m.mainTexture == w.look.mainTexture &&
+                          m.textureScale == w.look.textureScale && m.textureOffset == w.look.textureOffset &&
+                          m.blendMode == w.look.blendMode && m.emission == w.look.emission &&
+                          m.smoothness == w.look.smoothness && m.doubleSided == w.look.doubleSided &&
+                          m.unlit == w.look.unlit &&
+                          (!t || (t->revision() == w.textureRevision && static_cast<int>(t->wrap) == w.textureWrap &&
+                                  static_cast<int>(t->filter) == w.textureFilter));
+        if (!same) {
+            w.look = m;
+            w.textureRevision = t ? t->revision() : 0;
+            w.textureWrap = t ? static_cast<int>(t->wrap) : 0;
+            w.textureFilter = t ? static_cast<int>(t->filter) : 0;
+            w.changed = frame_;
+            materialChanged_ = true;
+        }
+        ++it;
+    }
+}
+
+void SceneMirror::update(Entry& e) {
+    engine::SceneObject& o = *e.source;
+    const bool moved = e.transformVersion == 0 || o.transformVersion() != e.transformVersion;
+    if (moved) {
+        e.world = o.localToWorld();  // a world read re-arms the version: read it after
+        e.transformVersion = o.transformVersion();
+        e.node->setWorld(toIrr(e.world));
+    }
+    e.layer = o.layer();
+    for (Part& p : e.parts) {
+        switch (p.kind) {
+            case Kind::Mesh:
+                syncMesh(e, p, *static_cast<engine::MeshRenderer*>(p.component), moved);
+                break;
+            case Kind::Light: {
+                auto* li = static_cast<engine::Light*>(p.component);
+                if (!p.node) p.node = smgr_->addLightSceneNode(e.node);
+                syncLight(p, *li);
+                if (p.enabled)
+                    lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), e.world.translation(), e.world});
+                break;
             }
-        } else if (li) {
-            Part& p = partFor(*entry, c, Kind::Light);
-            p.seen = frame_;
-            if (!p.node) p.node = smgr_->addLightSceneNode(entry->node);
-            syncLight(p, *li);
-            if (p.enabled)
-                lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), world.translation(), world});
-        } else if (pe) {
-            Part& p = partFor(*entry, c, Kind::Particles);
-            p.seen = frame_;
-            syncParticles(p, *pe, world, o);
-        } else if (tx) {
-            Part& p = partFor(*entry, c, Kind::Text);
-            p.seen = frame_;
-            syncText(p, *tx, world);
+            case Kind::Particles:
+                syncParticles(p, *static_cast<engine::ParticleEmitter*>(p.component), e.world, o);
+                break;
+            case Kind::Text:
+                syncText(e, p, *static_cast<engine::Text3D*>(p.component), moved);
+                break;
+            case Kind::Other:
+            case Kind::Camera:
+                break;
         }
     }
-    for (const auto& child : o.children()) visit(*child, world);
 }
 
 void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src, bool vertexColours) const {
@@ -343,17 +454,48 @@ void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src
     }
 }
 
-void SceneMirror::syncMesh(Part& p, engine::MeshRenderer& r, const engine::Mat4& world) {
+void SceneMirror::syncMesh(Entry& e, Part& p, engine::MeshRenderer& r, bool moved) {
+    // The same mesh, materials, wish for shadows and level as last time: only the
+    // enabled flag and, after a move, the bounds can differ.
+    const std::size_t slots = r.materials.size();
+    bool same = p.look == lookVersion_ && r.mesh.get() == p.meshKey && r.castShadows == p.wantsShadows &&
+                slots == p.materialCount && (!r.mesh || r.mesh->revision() == p.meshRevision);
+    if (same && slots > 0) same = r.materials[0].get() == p.firstMaterials[0];
+    if (same && slots > 1) same = r.materials[1].get() == p.firstMaterials[1];
+    for (std::size_t i = 2; same && i < slots; ++i) same = r.materials[i] == p.materials[i];
+    if (same && materialChanged_)
+        for (const MaterialWatch* w : p.watches) same = same && (!w || w->changed != frame_);
+    if (same) {
+        p.enabled = r.enabled() && p.mesh != nullptr;
+        if (moved && p.mesh) {
+            const auto b = r.mesh->bounds();
+            p.centre = e.world.transformPoint(b.center());
+            p.radius = b.size().length() * 0.5f * maxScale(e.world);
+        }
+        return;
+    }
+    p.meshKey = r.mesh.get();
+    p.materialCount = static_cast<std::uint8_t>(std::min<std::size_t>(slots, 255));
+    p.firstMaterials[0] = slots > 0 ? r.materials[0].get() : nullptr;
+    p.firstMaterials[1] = slots > 1 ? r.materials[1].get() : nullptr;
+    p.meshSource = r.mesh;
+    p.meshRevision = r.mesh ? r.mesh->revision() : 0;
+    p.materials = r.materials;
+    p.watches.clear();
+    for (const auto& m : r.materials) p.watches.push_back(watch(m));
+    p.wantsShadows = r.castShadows;
+    p.look = lookVersion_;
+
     scene::IMesh* mesh = cache_.mesh(r.mesh);
     p.enabled = r.enabled() && mesh != nullptr;
     if (!mesh) {
         if (p.node) p.node->setVisible(false);
+        p.mesh = nullptr;
         return;
     }
     auto* node = static_cast<scene::IMeshSceneNode*>(p.node);
     if (!node) {
-        auto* parent = entries_[&r.object()].node;
-        node = smgr_->addMeshSceneNode(mesh, parent);
+        node = smgr_->addMeshSceneNode(mesh, e.node);
         p.node = node;
         p.mesh = mesh;
     } else if (p.mesh != mesh) {
@@ -374,8 +516,8 @@ void SceneMirror::syncMesh(Part& p, engine::MeshRenderer& r, const engine::Mat4&
         applyMaterial(node->getMaterial(i), m, vc);
     }
     const auto b = r.mesh->bounds();
-    p.centre = world.transformPoint(b.center());
-    p.radius = b.size().length() * 0.5f * maxScale(world);
+    p.centre = e.world.transformPoint(b.center());
+    p.radius = b.size().length() * 0.5f * maxScale(e.world);
 }
 
 void SceneMirror::syncLight(Part& p, engine::Light& l) {
@@ -451,19 +593,16 @@ void SceneMirror::syncParticles(Part& p, engine::ParticleEmitter& pe, const engi
     p.radius = 0;
 }
 
-void SceneMirror::syncText(Part& p, engine::Text3D& t, const engine::Mat4& world) {
+void SceneMirror::syncText(Entry& e, Part& p, engine::Text3D& t, bool moved) {
     p.enabled = t.enabled() && !t.text.empty() && font_ != nullptr;
     if (!font_) return;
     const Align align = t.alignment == engine::TextAlignment::Left    ? Align::Start
                         : t.alignment == engine::TextAlignment::Right ? Align::End
                                                                       : Align::Center;
-    auto c = [](const engine::Color& k) {
-        return std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b) + "," + std::to_string(k.a);
-    };
-    const std::string key = t.text + "\x1f" + std::to_string(t.characterSize) + "\x1f" + c(t.topColor) + "\x1f" +
-                            c(t.bottomColor) + "\x1f" + std::to_string(static_cast<int>(align)) + (t.bold ? "b" : "r");
-    if (!p.node || key != p.textKey) {
-        p.textKey = key;
+    const bool same = p.node && t.text == p.text.text && t.characterSize == p.text.size && t.topColor == p.text.top &&
+                      t.bottomColor == p.text.bottom && static_cast<int>(align) == p.text.align && t.bold == p.text.bold;
+    if (!same) {
+        p.text = TextLook{t.text, t.characterSize, t.topColor, t.bottomColor, static_cast<int>(align), t.bold};
         BakedText baked = bakeText(*font_, t.text, t.characterSize, t.topColor, t.bottomColor, align, t.bold);
         auto* mesh = new scene::SMesh();
         auto* buf = new scene::SMeshBuffer();
@@ -492,19 +631,20 @@ void SceneMirror::syncText(Part& p, engine::Text3D& t, const engine::Mat4& world
         buf->drop();
         mesh->recalculateBoundingBox();
         if (!p.node) {
-            p.node = smgr_->addMeshSceneNode(mesh, entries_[&t.object()].node);
+            p.node = smgr_->addMeshSceneNode(mesh, e.node);
         } else {
             static_cast<scene::IMeshSceneNode*>(p.node)->setMesh(mesh);
         }
         mesh->drop();
         p.keepAlive = baked.texture;
-        p.radius = std::max(baked.width, baked.height) * 0.5f * maxScale(world);
+        p.radius = std::max(baked.width, baked.height) * 0.5f * maxScale(e.world);
+        moved = true;
     }
     auto* node = static_cast<scene::IMeshSceneNode*>(p.node);
     node->setReadOnlyMaterials(true);  // the baked material is the look
     if (p.keepAlive)
         node->getMesh()->getMeshBuffer(0)->getMaterial().FogEnable = settings_->fog && quality_.fog;
-    p.centre = world.translation();
+    if (moved) p.centre = e.world.translation();
 }
 
 bool SceneMirror::hasScreenCamera() const {
@@ -623,9 +763,10 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
     if (sun_ && sun_->castShadows && quality_.shadows && stencil_ && !toTexture && !offscreen_)
         for (const LightView& l : lights_) sunCasts = sunCasts || l.light == sun_;
     const float reach = sunCasts ? shadowReach(qualityLevel_, sun_->shadowResolution) : 0.0f;
-    for (auto& [obj, e] : entries_) {
+    for (Entry* entry : live_) {
+        Entry& e = *entry;
         const bool layerOn = c.drawsLayer(e.layer);
-        for (auto& [comp, p] : e.parts) {
+        for (Part& p : e.parts) {
             if (!p.node || p.kind == Kind::Light) continue;
             bool on = p.enabled && layerOn;
             if (on && p.kind != Kind::Particles && quality_.detailDistance < 1.0f && p.radius < 2.0f)
