@@ -8,7 +8,8 @@
 # ../shared/perfpeer beside the repository. Each frame is timed at its buffer swap.
 # Prints per run, then: the ratio menu / bare (median of the runs) and the worst
 # frame of the menu's first 5 s (from the first frame shown, boot screen included).
-# Fresh data folders: the default graphics quality (2, "Médio").
+# Fresh data folders: the default graphics quality (2, "Médio"). FPS_LOGS=DIR keeps
+# the frame logs (one "time interval" line per frame) there.
 # Not a test: figures go to docs/performance.md by hand.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -75,6 +76,11 @@ for r in $(seq 1 "$reps"); do
   ratio=$(awk -v a="$gfps" -v b="$bfps" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   ratios+=("$ratio")
   worst=$(awk -v a="$worst" -v b="$gworst" 'BEGIN { print (b > a ? b : a) }')
+  if [ -n "${FPS_LOGS:-}" ]; then
+    mkdir -p "$FPS_LOGS"
+    cp "$d/frames.log" "$FPS_LOGS/menu$r.log"
+    cp "$b/frames.log" "$FPS_LOGS/bare$r.log"
+  fi
   echo "run $r (load $(load)): main menu $size $gfps fps, bare scene $bfps fps, ratio $ratio; menu's worst frame in its first 5 s $gworst ms"
 done
 median=$(printf '%s\n' "${ratios[@]}" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')

@@ -82,6 +82,9 @@ struct OpenAlBridge::State {
     std::unordered_map<const engine::AudioSource*, Mirror> mirrors;
     std::unordered_map<const engine::AudioClip*, Buffer> buffers;
     std::uint64_t frame = 0;
+    std::vector<engine::AudioSource*> live;  ///< the live sources at `structureVersion`
+    std::uint64_t structureVersion = 0;      ///< the world's when `live` was found (0: never)
+    const engine::World* world = nullptr;
     std::thread warm;  ///< synthesises the built-in clips while the first scenes load
 
     ALuint bufferFor(const engine::AudioClipPtr& clip) {
@@ -242,11 +245,18 @@ std::string OpenAlBridge::deviceName() const {
 void OpenAlBridge::sync(engine::World& world) {
     if (!active()) return;
     alcMakeContextCurrent(state_->context);
-    state_->purge();
-    ++state_->frame;
-    // Only live subtrees are walked; a source that went inactive is not found, and
-    // its device source is stopped below.
-    for (engine::AudioSource* s : world.findComponents<engine::AudioSource>(false)) state_->follow(*s);
+    State& st = *state_;
+    st.purge();  // before anything is looked up by address
+    // The live sources change only with the world's structure (objects and components
+    // added or removed, switched on or off); then only live subtrees are walked. A
+    // source that went inactive is not found, and its device source is stopped below.
+    if (world.structureVersion() != st.structureVersion || &world != st.world) {
+        st.live = world.findComponents<engine::AudioSource>(false);
+        st.structureVersion = world.structureVersion();
+        st.world = &world;
+    }
+    ++st.frame;
+    for (engine::AudioSource* s : st.live) st.follow(*s);
     for (auto& [key, m] : state_->mirrors)
         if (m.seen != state_->frame && m.playing) {
             alSourceStop(m.al);

@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/ads/advertising.h"
 #include "platform/core/log.h"
@@ -649,6 +650,12 @@ void World::dispatchTriggerExit(SceneObject& target, Volume& other) {
     for (auto& c : comps)
         if (c->kinds_ & kBehaviourKind)
             if (auto* b = static_cast<Behaviour*>(c.get()); b->isActiveAndEnabled()) b->onTriggerExit(other);
+}
+
+std::uint64_t World::firstStructureVersion() {
+    // Each world gets its own range of 2^32 values.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(std::uint64_t{1} << 32);
 }
 
 }  // namespace engine

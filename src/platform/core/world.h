@@ -226,7 +226,10 @@ private:
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<std::shared_ptr<ScheduledCall>> scheduled_;
     std::uint64_t scheduleOrder_ = 0;
-    std::uint64_t structureVersion_ = 1;
+    /// Starts where no other world of the process started, so a mirror that saw
+    /// a world at this address before never takes a new one for it.
+    std::uint64_t structureVersion_ = firstStructureVersion();
+    static std::uint64_t firstStructureVersion();
     std::uint64_t hierarchyEpoch_ = 1;
     std::uint64_t nextComponentOrder_ = 1;
     HookList hookLists_[kHookCount][kFramePhaseCount];
