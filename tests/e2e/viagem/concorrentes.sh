@@ -49,5 +49,6 @@ jogar() {  # <situation> <clock text> <competitor that must show>
     ls "$work/cache"/trecho-*.navmesh > /dev/null 2>&1 || fail "$1: no navigation mesh cached"
 }
 jogar rivais "10Hrs:0Min"
+jogar rivais-porto "10Hrs:0Min"
 jogar rivais-noite "20Hrs:0Min"
 echo "ok"

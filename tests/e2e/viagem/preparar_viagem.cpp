@@ -4,6 +4,8 @@
 //   viagem_preparar_dados DIR noite   a voyage in progress in front of Parintins at 20:00
 //   viagem_preparar_dados DIR rivais  as ida, with the two Manaus competitors and a chartered
 //                                     speedboat of the player's saved close by
+//   viagem_preparar_dados DIR rivais-porto  the same vessels alongside the Porto do Careiro,
+//                                     the player further out looking at the port
 //   viagem_preparar_dados DIR rivais-noite  as noite, with the Parintins competitors close by
 #include <cstdio>
 #include <string>
@@ -57,8 +59,8 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
-    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-noite") {
-        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-noite\n", argv[0]);
+    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite") {
+        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite\n", argv[0]);
         return 2;
     }
     GeografiaRio g;
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
         p.Sentido = 1;
         p.HoraA = 9;
         ok = diantePorto(g, "Porto do Careiro", 24, p);
-    } else if (caso == "rivais") {
+    } else if (caso == "rivais" || caso == "rivais-porto") {
         p.EmViagem = true;
         p.Sentido = -1;
         p.HoraSalva = 10;
@@ -111,11 +113,16 @@ int main(int argc, char** argv) {
         d.Defensas.push_back(2);
         d.Motores.push_back(2);
         d.Reversores.push_back(1);
-        // The player looks out over the river, where the competitors are.
-        ok = diantePorto(g, "Porto do Careiro", 24, p) && ((p.JogRotY -= 180), true) &&
-             concorrenteDiante(g, "Porto do Careiro", 70, -45, 30, 6, p) &&   // Recreio Deus é Fiel
-             concorrenteDiante(g, "Porto do Careiro", 45, 30, -20, 3, p) &&   // Lancha Careirense
-             concorrenteDiante(g, "Porto do Careiro", 60, 70, 90, 0, p);      // the chartered Tambaqui
+        if (caso == "rivais")  // the player looks out over the river, where the competitors are
+            ok = diantePorto(g, "Porto do Careiro", 24, p) && ((p.JogRotY -= 180), true) &&
+                 concorrenteDiante(g, "Porto do Careiro", 70, -45, 30, 6, p) &&   // Recreio Deus é Fiel
+                 concorrenteDiante(g, "Porto do Careiro", 45, 30, -20, 3, p) &&   // Lancha Careirense
+                 concorrenteDiante(g, "Porto do Careiro", 60, 15, 90, 0, p);      // the chartered Tambaqui
+        else  // further out, looking at the port with the vessels alongside it
+            ok = diantePorto(g, "Porto do Careiro", 90, p) &&
+                 concorrenteDiante(g, "Porto do Careiro", 14, -40, 90, 6, p) &&
+                 concorrenteDiante(g, "Porto do Careiro", 10, 25, 90, 3, p) &&
+                 concorrenteDiante(g, "Porto do Careiro", 40, 0, 90, 0, p);
     } else if (caso == "rivais-noite") {
         p.EmViagem = true;
         p.Sentido = -1;
