@@ -9,6 +9,9 @@ export ALSOFT_DRIVERS=null           # a null sound device: tests never need a s
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Navigation meshes built by tests go to a cache of this run, never the user's own.
+export TUCUNAVI_CACHE_DIR="$(mktemp -d "${TMPDIR:-/tmp}/tucunavi-test-cache.XXXXXX")"
+trap 'rm -rf "$TUCUNAVI_CACHE_DIR"' EXIT
 
 run_build() {
   local dir="$1"; shift
