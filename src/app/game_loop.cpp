@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,8 @@
 #include "app/options.h"
 #include "automation/automation_runner.h"
 #include "automation/command_registry.h"
+#include "content/comandos_jogo.h"
+#include "content/demo.h"
 #include "content/scenes.h"
 #include "content/vessels/vitrine_catalogo.h"
 #include "content/world/vitrine_mundo.h"
@@ -44,6 +48,37 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
     out = s.str();
     return true;
 }
+
+/// The demo's own data directory when none is given: made for the run, removed after it.
+class DemoDirectory {
+public:
+    ~DemoDirectory() {
+        std::error_code e;
+        if (!path_.empty()) std::filesystem::remove_all(path_, e);
+    }
+    bool make(std::string& error) {
+        std::error_code e;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(e);
+        if (e) {
+            error = "no temporary directory for the demo: " + e.message();
+            return false;
+        }
+        for (int i = 0; i < 100; ++i) {
+            const std::filesystem::path p =
+                base / ("tucunavi-demo-" + std::to_string(static_cast<long long>(steadySeconds() * 1e6) + i));
+            if (std::filesystem::create_directory(p, e)) {
+                path_ = p.string();
+                return true;
+            }
+        }
+        error = "cannot make a temporary directory for the demo under " + base.string();
+        return false;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 }  // namespace
 
@@ -114,17 +149,35 @@ int GameLoop::run() {
     return exitStatus_;
 }
 
-int runGame(const Options& options) {
+int runGame(const Options& givenOptions) {
+    Options options = givenOptions;
+    DemoDirectory demoDirectory;
+    if (options.demo) {
+        std::string error;
+        if (options.dataDirectory.empty()) {
+            if (!demoDirectory.make(error)) {
+                std::cerr << "tucunavi: " << error << "\n";
+                return 1;
+            }
+            options.dataDirectory = demoDirectory.path();
+        } else if (!DiretórioServeParaDemo(options.dataDirectory, error)) {
+            std::cerr << "tucunavi: " << error << "\n";
+            return 1;
+        }
+    }
     std::unique_ptr<automation::AutomationRunner> runner;
-    if (!options.scriptPath.empty()) {
+    if (!options.scriptPath.empty() || options.demo) {
         std::string text, error;
-        if (!readFile(options.scriptPath, text, error)) {
+        if (options.demo) {
+            text = RoteiroDemo();
+        } else if (!readFile(options.scriptPath, text, error)) {
             std::cerr << "tucunavi: " << error << "\n";
             return 1;
         }
         // The game's own commands join the runner's here, before the script is read
         // (docs/automation.md, "Commands added by game code").
         automation::CommandRegistry commands;
+        RegistrarComandosDoJogo(commands);
         automation::ParsedScript script = automation::parseScript(text, commands);
         if (!script.ok()) {
             std::cerr << script.error << "\n";
@@ -183,7 +236,8 @@ int runGame(const Options& options) {
     loop.setFrameLimit(options.frames);
     const bool pictureTool = !options.renderCatalogDirectory.empty() || !options.renderWorldDirectory.empty();
     // A player needs no more frames than a display shows; scripts and tools go flat out.
-    if (!options.headless && !runner && !pictureTool) loop.setFrameCap(GameLoop::kPlayerFrameCap);
+    // The demo is watched like a player's game.
+    if (!options.headless && (!runner || options.demo) && !pictureTool) loop.setFrameCap(GameLoop::kPlayerFrameCap);
     // The picture tools: each prepares its showcase and says how many frames it takes.
     struct PictureTool {
         const char* option;

@@ -88,6 +88,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (flag()) o.showVersion = true;
         } else if (name == "--help" || name == "-h") {
             if (flag()) o.showHelp = true;
+        } else if (name == "--demo") {
+            if (flag()) o.demo = true;
         } else if (name == "--script") {
             if (value(v)) o.scriptPath = v;
         } else if (name == "--data-dir") {
@@ -125,6 +127,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         if (!r.ok()) return r;
     }
+    if (o.demo && !o.scriptPath.empty()) r.error = "--demo plays its own script and takes no --script";
     return r;
 }
 
@@ -138,6 +141,9 @@ std::string usageText() {
     return "usage: tucunavi [options]\n"
            "  --headless          run without a window, at a fixed frame time of 1/60 s\n"
            "  --script FILE       run an automation script (see docs/automation.md)\n"
+           "  --demo              watch a voyage sail itself: a new player's riverboat piloted\n"
+           "                      from Manaus down the river (in a new temporary data directory\n"
+           "                      unless --data-dir names an empty one)\n"
            "  --data-dir DIR      keep save files and preferences in DIR\n"
            "  --pictures-dir DIR  put screenshots under DIR\n"
            "  --seed N            seed of the random generator\n"

@@ -14,6 +14,7 @@ namespace app {
 struct Options {
     bool headless = false;        ///< no window, fixed frame time of 1/60 s
     std::string scriptPath;       ///< automation script, empty for none
+    bool demo = false;            ///< --demo: a new player's voyage sailed by the autopilot
     std::string dataDirectory;    ///< save files and preferences; empty: per-user default
     std::string picturesDirectory;  ///< screenshots; empty: the user's pictures folder
     std::optional<std::uint64_t> seed;  ///< the random generator's seed; unset: engine default

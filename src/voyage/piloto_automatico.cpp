@@ -24,6 +24,22 @@ float Horizontal(engine::Vec3 a, engine::Vec3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// A route point that lies closer than `folga` to a bank (the route hugs the shore at the
+// Manaus harbour) moved down the distance field's slope until it keeps `folga`, or as far
+// as 100 units take it.
+engine::Vec3 AfastarDaMargem(const MapaRio& mapa, engine::Vec3 p, float folga) {
+    constexpr float h = 2;
+    for (int i = 0; i < 40 && mapa.distânciaMargem(p.x, p.z) > -folga; ++i) {
+        const float gx = mapa.distânciaMargem(p.x + h, p.z) - mapa.distânciaMargem(p.x - h, p.z);
+        const float gz = mapa.distânciaMargem(p.x, p.z + h) - mapa.distânciaMargem(p.x, p.z - h);
+        const float g = std::sqrt(gx * gx + gz * gz);
+        if (g < 1e-4f) break;
+        p.x -= gx / g * kPassoAmostra;
+        p.z -= gz / g * kPassoAmostra;
+    }
+    return p;
+}
+
 }  // namespace
 
 bool LinhaNaÁgua(const MapaRio* mapa, engine::Vec3 a, engine::Vec3 b, float folga) {
@@ -58,8 +74,9 @@ std::vector<engine::Vec3> PlanejarCaminho(const MapaRio* mapa, engine::Vec3 de, 
     const float s1 = rota.projetar(para.x, para.z).aoLongo;
     std::vector<engine::Vec3> pontos;
     const float sentido = s1 >= s0 ? 1.0f : -1.0f;
-    for (float s = s0; sentido * (s1 - s) > 0; s += sentido * kPassoRota) pontos.push_back(rota.pontoEm(s));
-    pontos.push_back(rota.pontoEm(s1));
+    for (float s = s0; sentido * (s1 - s) > 0; s += sentido * kPassoRota)
+        pontos.push_back(AfastarDaMargem(*mapa, rota.pontoEm(s), folga));
+    pontos.push_back(AfastarDaMargem(*mapa, rota.pontoEm(s1), folga));
     pontos.push_back(para);
 
     // Greedy cuts: from each point on, the furthest point still in plain sight over water.
@@ -103,6 +120,12 @@ void PilotoAutomatico::Teclas(engine::Input& input, bool w, bool s, bool a, bool
     }
 }
 
+void PilotoAutomatico::DarRé(const Player& jogador) {
+    if (!jogador.DadosVessel || jogador.DadosVessel->IndexReves <= 0) return;  // no reverser: no way astern
+    ré_ = std::clamp(jogador.DadosVessel->Comprimento * 0.75f, 8.0f, 20.0f);
+    inícioRé_ = jogador.object().position();
+}
+
 PilotoAutomatico::Estado PilotoAutomatico::Terminar(engine::Input& input, Estado e) {
     Teclas(input, false, false, false, false);
     estado_ = e;
@@ -140,6 +163,14 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
         }
         início_ = world.time().time;
         limite_ = 120.0 + 3.0 * comprimento / std::max(0.3f, std::min(cruzeiro, 3.0f));
+        // Moored facing away from the way out (a riverboat at its quay): back out first, as a
+        // player would, instead of turning into the quay.
+        if (!caminho_.empty()) {
+            const engine::Vec3 aqui = jogador.object().position();
+            const engine::Vec3 p = caminho_.front();
+            const float rumo = std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f;
+            if (std::fabs(engine::wrapDegrees180(rumo - jogador.object().eulerAngles().y)) > 60) DarRé(jogador);
+        }
     }
 
     if (world.time().time - início_ > limite_)
@@ -154,8 +185,32 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
         if (++encalhes_ > kEncalhesMax)
             return Falhar(input, "pilot ran aground " + std::to_string(encalhes_) + " times");
         Planejar(jogador);
+        DarRé(jogador);
     }
     velocidadeAntes_ = std::fabs(jogador.VelocidadeAtual());
+
+    const float passo = cruzeiro / (100 * fração);  // target speed of one power step
+    if (ré_ > 0) {
+        // Astern, the bow swung toward the way out (the rudder bites astern as ahead), until
+        // clear of what is ahead and nearly facing the way, or while the water behind allows.
+        const engine::Vec3 aqui = jogador.object().position();
+        const float y = jogador.object().eulerAngles().y * 3.1415927f / 180.0f;
+        const engine::Vec3 popa{aqui.x - std::sin(y) * barco.Comprimento, 0, aqui.z - std::cos(y) * barco.Comprimento};
+        const engine::Vec3 p = caminho_.empty() ? alvo_ : caminho_.front();
+        const float erroRé = engine::wrapDegrees180(std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f -
+                                                    jogador.object().eulerAngles().y);
+        const bool longe = Horizontal(aqui, inícioRé_) >= ré_;
+        if ((longe && std::fabs(erroRé) < 45) || Horizontal(aqui, inícioRé_) >= 3 * ré_ ||
+            !LinhaNaÁgua(mapa_, aqui, popa, barco.Largura * 0.5f + 2)) {
+            ré_ = 0;
+            Planejar(jogador);
+        } else {
+            const float desejada = -std::max(0.3f, std::min(1.5f, 0.3f * cruzeiro));
+            Teclas(input, jogador.Velocidade < desejada - passo * 0.5f, jogador.Velocidade > desejada + passo * 0.5f,
+                   erroRé < -kZonaRumo, erroRé > kZonaRumo);
+            return Estado::Navegando;
+        }
+    }
 
     const engine::Vec3 aqui = jogador.object().position();
     // Further waypoints that came into sight are taken at once.
@@ -179,7 +234,6 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     float desejada = std::clamp(0.08f * (resta - raioChegada), lento, std::max(lento, cruzeiro));
     if (std::fabs(erro) > 50) desejada = std::min(desejada, std::max(lento, 0.35f * cruzeiro));
     if (lá) desejada = 0;
-    const float passo = cruzeiro / (100 * fração);  // target speed of one power step
     const bool acelerar = jogador.Velocidade < desejada - passo * 0.5f;
     const bool frear = jogador.Velocidade > desejada + passo * 0.5f;
 

@@ -53,6 +53,9 @@ public:
 
 private:
     void Planejar(const Player& jogador);
+    /// Backs out, turning toward the way, three quarters of a hull length (8 to 20 units)
+    /// before going ahead again; nothing without a reverser.
+    void DarRé(const Player& jogador);
     void Teclas(engine::Input& input, bool w, bool s, bool a, bool d);
     Estado Falhar(engine::Input& input, std::string motivo);
     Estado Terminar(engine::Input& input, Estado e);
@@ -70,6 +73,8 @@ private:
     int encalhes_ = 0;
     float velocidadeAntes_ = 0;
     int quadros_ = 0;
+    float ré_ = 0;              ///< units still to go astern (0: going ahead)
+    engine::Vec3 inícioRé_;     ///< where going astern began
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
     std::set<std::string> seguradas_;

@@ -92,7 +92,10 @@ void Player::PassoMovimento(float deltaTime) {
 
     const float z = barco.object().localPosition().z;
     if (z != 0) eu.rotate(engine::Vec3(0, leme * 16 / std::fabs(4 * z) * deltaTime, 0));
-    eu.translate(engine::Vec3(0, 0, VelocidadeAnt * deltaTime));
+    // Ahead along the heading on the water's plane: a hull trimmed by its load (a pitch of a
+    // degree) moved along its own axis would climb out of the water and be taken for aground.
+    const float rumo = eu.eulerAngles().y * 3.1415927f / 180.0f;
+    eu.translate(engine::Vec3(std::sin(rumo), 0, std::cos(rumo)) * (VelocidadeAnt * deltaTime), engine::Space::World);
 
     if (Potencia != PotenciaAnt) {
         if (barco.Classe == "RBC" && !Balsa && Potencia > kLimiteRebocador * Pf) {

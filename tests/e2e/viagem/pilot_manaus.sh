@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Plays pilot_manaus.txt on an empty data directory: the autopilot takes a new player's
+# riverboat from its quay in the Manaus harbour (backing out first) down the river to TARGET.
+# usage: pilot_manaus.sh <tucunavi binary> [TARGET] [screenshot dir] [WxH]
+# TARGET defaults to the channel 190 units east of the quay; "PS-01" is the first save point.
+# Without a screenshot directory it runs headless; with one, in a window (Xvfb if needed).
+set -u
+bin="$1"
+alvo="${2:--2880 -94}"
+shots="${3:-}"
+size="${4:-1280x720}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+. "$here/../menu/janela_propria.sh"
+
+mkdir "$work/dados"
+export TUCUNAVI_CACHE_DIR="$work/cache"
+sed "s|SHOTS|${shots:-$work}|g; s|TARGET|$alvo|" "$here/pilot_manaus.txt" > "$work/roteiro.txt"
+if [ -z "$shots" ]; then
+    "$bin" --headless --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
+        { cat "$work/log"; fail "the script stopped"; }
+else
+    mkdir -p "$shots"
+    abrir_janela_propria || fail "no free display for Xvfb"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    ALSOFT_DRIVERS=null "$bin" --size "$size" --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
+        { cat "$work/log"; fail "the script stopped"; }
+fi
+if grep -q "error" "$work/log"; then cat "$work/log"; fail "errors in the log"; fi
+grep -q "pilot: sailing to" "$work/log" || fail "the pilot never took the helm"
+echo "ok"
