@@ -10,6 +10,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/volume.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/geo/textura_agua.h"
 #include "world/geo/trecho_terreno.h"
 
 using engine::Vec3;
@@ -162,6 +163,27 @@ TEST_F(TrechoReal, WaterTilesCoverTheRiverAndCanopyStaysOnLand) {
                 ASSERT_TRUE(coberta[static_cast<int>(z / passo) * (GeradorTrecho::kLadoÁgua - 1) + static_cast<int>(x / passo)])
                     << x << "," << z;
             }
+    // The current's uvs are the world position over the texture's period, so the ripples
+    // run on from one tile into the next without a seam.
+    ASSERT_EQ(água->uvs.size(), água->vertices.size());
+    for (std::size_t k = 0; k < água->vertices.size(); k += 37) {
+        const Vec3 p = água->vertices[k] + base;
+        EXPECT_NEAR(água->uvs[k].x, p.x / kPeríodoCorrenteza, 1e-4);
+        EXPECT_NEAR(água->uvs[k].y, p.z / kPeríodoCorrenteza, 1e-4);
+    }
+    // The shallows take the bank's colour: a vertex at the bank is lighter than mid-river
+    // Negro would be, and mid-river keeps the water's own colour.
+    const float passoÁgua = GeradorTrecho::kLado / (GeradorTrecho::kLadoÁgua - 1);
+    for (std::size_t k = 0; k < água->vertices.size(); ++k) {
+        const Vec3 p = água->vertices[k] + base;
+        const float F = m.distânciaMargem(p.x, p.z);
+        if (F < -40.0f) {
+            const engine::Color própria = mundo->relevo().corÁgua(p.x, p.z);
+            EXPECT_NEAR(água->colors[k].r, própria.r, 1e-5);
+        } else if (F > -passoÁgua * 0.1f && F < passoÁgua) {
+            EXPECT_GT(água->colors[k].r, 0.2f) << "a bank vertex keeps the open water's colour";
+        }
+    }
     // A chunk of only forest far from the river has no tile.
     EXPECT_EQ(mundo->gerador().construirÁgua(0, 5), nullptr);
     auto d = mundo->gerador().construir(c, r);
@@ -170,4 +192,33 @@ TEST_F(TrechoReal, WaterTilesCoverTheRiverAndCanopyStaysOnLand) {
         const Vec3 pé = d->vegetação->vertices[k] + base;  // each tree's foot
         EXPECT_GT(m.distânciaMargem(pé.x, pé.z), 10.0f);
     }
+}
+
+TEST(TexturaCorrenteza, PowerOfTwoSideOpaqueTilingAndNotFlat) {
+    struct Caso {
+        int pedido, lado;
+    };
+    for (const Caso c : {Caso{128, 128}, Caso{200, 128}, Caso{1, 16}, Caso{100000, 512}}) {
+        auto t = TexturaCorrenteza(c.pedido);
+        ASSERT_EQ(t->width(), c.lado) << c.pedido;
+        ASSERT_EQ(t->height(), c.lado) << c.pedido;
+    }
+    auto t = TexturaCorrenteza(128);
+    EXPECT_FALSE(t->hasTransparency());
+    float mín = 1, máx = 0, saltoBorda = 0, saltoDentro = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float v = t->pixel(x, y).r;
+            mín = std::min(mín, v);
+            máx = std::max(máx, v);
+            if (x == 127) saltoBorda = std::max(saltoBorda, std::abs(v - t->pixel(0, y).r));
+            else saltoDentro = std::max(saltoDentro, std::abs(v - t->pixel(x + 1, y).r));
+            if (y == 127) saltoBorda = std::max(saltoBorda, std::abs(v - t->pixel(x, 0).r));
+        }
+    // It only darkens what it multiplies, and shows ripples rather than a flat grey.
+    EXPECT_GE(mín, 0.73f);
+    EXPECT_LE(máx, 1.0f);
+    EXPECT_GT(máx - mín, 0.1f);
+    // Wrapping around is no bigger a step than any step inside: no seam where it repeats.
+    EXPECT_LE(saltoBorda, saltoDentro + 1.0f / 255);
 }

@@ -228,6 +228,7 @@ void SceneMirror::sync(engine::World& world, int qualityLevel) {
     qualityLevel_ = std::clamp(qualityLevel, 0, 5);
     quality_ = qualityFor(qualityLevel_);
     settings_ = &world.renderSettings();
+    gameTime_ = world.time().time;
     sun_ = settings_->sun.get();
     cameras_.clear();
     lights_.clear();
@@ -350,6 +351,7 @@ void SceneMirror::refreshWatches() {
         const engine::Texture* t = m.mainTexture.get();
         const bool same = m.color == w.look.color && m.mainTexture == w.look.mainTexture &&
                           m.textureScale == w.look.textureScale && m.textureOffset == w.look.textureOffset &&
+                          m.textureScroll == w.look.textureScroll &&
                           m.blendMode == w.look.blendMode && m.emission == w.look.emission &&
                           m.smoothness == w.look.smoothness && m.doubleSided == w.look.doubleSided &&
                           m.unlit == w.look.unlit &&
@@ -402,6 +404,16 @@ void SceneMirror::update(Entry& e) {
     }
 }
 
+void SceneMirror::applyTextureMatrix(video::SMaterial& m, const engine::Material& s) const {
+    const engine::Vec2 offset = s.textureOffsetAt(gameTime_);
+    if (s.textureScale != engine::Vec2(1, 1) || offset != engine::Vec2(0, 0)) {
+        core::matrix4 tm;
+        tm.setTextureScale(s.textureScale.x, s.textureScale.y);
+        tm.setTextureTranslate(offset.x, offset.y);
+        m.TextureLayer[0].setTextureMatrix(tm);
+    }
+}
+
 void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src, bool vertexColours) const {
     static const engine::Material neutral("neutro", engine::Color(0.62f, 0.62f, 0.62f));
     const engine::Material& s = src ? *src : neutral;
@@ -438,12 +450,7 @@ void SceneMirror::applyMaterial(video::SMaterial& m, const engine::Material* src
         const u8 wrap = s.mainTexture->wrap == engine::Texture::Wrap::Clamp ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
         layer.TextureWrapU = layer.TextureWrapV = wrap;
         if (s.mainTexture->filter == engine::Texture::Filter::Point) layer.BilinearFilter = layer.TrilinearFilter = false;
-        if (s.textureScale != engine::Vec2(1, 1) || s.textureOffset != engine::Vec2(0, 0)) {
-            core::matrix4 tm;
-            tm.setTextureScale(s.textureScale.x, s.textureScale.y);
-            tm.setTextureTranslate(s.textureOffset.x, s.textureOffset.y);
-            layer.setTextureMatrix(tm);
-        }
+        applyTextureMatrix(m, s);
     }
     setBlend(m, s.blendMode, tex != nullptr);
     if (s.isTransparent()) {
@@ -467,6 +474,13 @@ void SceneMirror::syncMesh(Entry& e, Part& p, engine::MeshRenderer& r, bool move
         for (const MaterialWatch* w : p.watches) same = same && (!w || w->changed != frame_);
     if (same) {
         p.enabled = r.enabled() && p.mesh != nullptr;
+        if (p.scrolls && p.node) {
+            // A flowing texture moves every frame while nothing else about the part does.
+            auto* node = static_cast<scene::IMeshSceneNode*>(p.node);
+            for (u32 i = 0; i < node->getMaterialCount() && i < r.materials.size(); ++i)
+                if (r.materials[i] && r.materials[i]->mainTexture && r.materials[i]->textureScroll != engine::Vec2(0, 0))
+                    applyTextureMatrix(node->getMaterial(i), *r.materials[i]);
+        }
         if (moved && p.mesh) {
             const auto b = r.mesh->bounds();
             p.centre = e.world.transformPoint(b.center());
@@ -485,6 +499,8 @@ void SceneMirror::syncMesh(Entry& e, Part& p, engine::MeshRenderer& r, bool move
     for (const auto& m : r.materials) p.watches.push_back(watch(m));
     p.wantsShadows = r.castShadows;
     p.look = lookVersion_;
+    p.scrolls = false;
+    for (const auto& m : r.materials) p.scrolls = p.scrolls || (m && m->textureScroll != engine::Vec2(0, 0));
 
     scene::IMesh* mesh = cache_.mesh(r.mesh);
     p.enabled = r.enabled() && mesh != nullptr;

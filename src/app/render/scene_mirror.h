@@ -89,6 +89,7 @@ private:
         Kind kind = Kind::Mesh;
         bool enabled = true;                     ///< the component's own wish to be drawn
         bool wantsShadows = false;               ///< MeshRenderer::castShadows when built (Mesh)
+        bool scrolls = false;                    ///< some material's texture scrolls: its matrix moves each frame (Mesh)
         std::uint8_t materialCount = 0;          ///< slots when built (Mesh)
         engine::Component* component = nullptr;  ///< valid while the world's structure is as seen
         irr::scene::IMesh* mesh = nullptr;       ///< mesh shown now (Mesh)
@@ -159,6 +160,8 @@ private:
     void chooseLights(const engine::Vec3& eye);
     void placeSunForShadows(const engine::Vec3& eye);
     void applyMaterial(irr::video::SMaterial& m, const engine::Material* src, bool vertexColours) const;
+    /// The main texture's scale and offset at this sync's game time (scrolling textures move).
+    void applyTextureMatrix(irr::video::SMaterial& m, const engine::Material& s) const;
 
     irr::IrrlichtDevice* device_;
     irr::scene::ISceneManager* smgr_;
@@ -186,6 +189,7 @@ private:
     engine::Light* sun_ = nullptr;
     std::uint64_t frame_ = 0;
     std::uint64_t walks_ = 0;
+    double gameTime_ = 0;  ///< scaled seconds at this sync: scrolling textures follow it
     bool stencil_ = false;  ///< the window has a stencil buffer (shadow volumes)
     bool offscreen_ = false;  ///< the screen cameras draw into a render target (reduced render scale)
 };

@@ -1,6 +1,7 @@
 // Surface appearance of a sub-mesh.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,10 @@ public:
     std::shared_ptr<Texture> mainTexture;  ///< nullptr: plain colour
     Vec2 textureScale{1, 1};               ///< uv multiplier (tiling)
     Vec2 textureOffset{0, 0};              ///< uv offset, in texture widths
+    /// Added to the offset every second of game time (a river's flow, a moving
+    /// sign). The offset grows, so the picture moves toward −u/−v: to move it
+    /// toward +x on a surface whose u runs along +x, give a negative x.
+    Vec2 textureScroll{0, 0};
     BlendMode blendMode = BlendMode::Opaque;
     Color emission = Color::black();       ///< light the surface gives off by itself (lit windows); black: none
     float smoothness = 0.2f;               ///< 0..1, size and strength of the specular highlight
@@ -39,6 +44,17 @@ public:
     /// True when the renderer must sort and blend this surface.
     bool isTransparent() const {
         return blendMode == BlendMode::Transparent || blendMode == BlendMode::Additive;
+    }
+    /// The uv offset at game time `seconds`: the offset plus the scroll so far,
+    /// wrapped into [0, 1) where the texture repeats anyway, so a long voyage
+    /// does not lose the float precision a growing offset would.
+    Vec2 textureOffsetAt(double seconds) const {
+        auto wrap = [](double v) {
+            v -= std::floor(v);
+            return static_cast<float>(v >= 1.0 ? 0.0 : v);
+        };
+        if (textureScroll == Vec2(0, 0)) return textureOffset;
+        return {wrap(textureOffset.x + textureScroll.x * seconds), wrap(textureOffset.y + textureScroll.y * seconds)};
     }
     /// An independent copy (same texture object) that can be edited without touching this one.
     std::shared_ptr<Material> copy() const { return std::make_shared<Material>(*this); }

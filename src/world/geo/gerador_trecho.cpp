@@ -5,6 +5,7 @@
 
 #include "world/geo/mapa_rio.h"
 #include "world/geo/relevo_terreno.h"
+#include "world/geo/textura_agua.h"
 
 using engine::Color;
 using engine::Mesh;
@@ -145,7 +146,17 @@ MeshPtr GeradorTrecho::construirÁgua(int coluna, int linha) const {
         for (int c = 0; c < n; ++c) {
             m->vertices.push_back({c * passo, 0, r * passo});
             m->normals.push_back(Vec3::up());
-            m->colors.push_back(relevo_.corÁgua(base.x + c * passo, base.z + r * passo));
+            const float x = base.x + c * passo, z = base.z + r * passo;
+            // World-anchored uvs: the current's texture runs on across tiles without a seam.
+            m->uvs.push_back({x / kPeríodoCorrenteza, z / kPeríodoCorrenteza});
+            Color cor = relevo_.corÁgua(x, z);
+            // Shallows: the last 30 units before the bank take on the mud of the bank, so
+            // the water line is a gradient instead of a cut (the Negro turns tea-coloured).
+            const float raso = std::clamp((F[static_cast<std::size_t>(r) * n + c] + 30.0f) / 30.0f, 0.0f, 1.0f);
+            const float t = raso * raso * (3 - 2 * raso) * 0.6f;
+            static const Color margem{0.48f, 0.38f, 0.26f};
+            cor = {cor.r + (margem.r - cor.r) * t, cor.g + (margem.g - cor.g) * t, cor.b + (margem.b - cor.b) * t, 1.0f};
+            m->colors.push_back(cor);
         }
     // A cell far inland on all four corners is under the ground anyway: leave it out.
     const float limite = passo + 10.0f;

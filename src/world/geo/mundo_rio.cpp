@@ -1,6 +1,7 @@
 #include "world/geo/mundo_rio.h"
 
 #include "world/geo/mascara_agua.h"
+#include "world/geo/textura_agua.h"
 
 std::shared_ptr<MundoRio> MundoRio::carregar(const std::string& caminhoMáscara, const ConfigMapaRio& config,
                                              std::vector<ÁreaPlana> planas, std::string* erro) {
@@ -21,7 +22,11 @@ std::shared_ptr<MundoRio> MundoRio::criar(const MáscaraÁgua& máscara, const C
     m->materialCopa = std::make_shared<engine::Material>("Copa");
     m->materialCopa->smoothness = 0.1f;
     m->materialÁgua = std::make_shared<engine::Material>("Água");
-    m->materialÁgua->smoothness = 0.3f;
+    // The vertex colours carry the two waters; the current's texture darkens them in
+    // drifting ripples and the highlight is the sun's glint (the lamps' at night).
+    m->materialÁgua->mainTexture = TexturaCorrenteza();
+    m->materialÁgua->textureScroll = {-kVelocidadeCorrenteza / kPeríodoCorrenteza, 0.0f};
+    m->materialÁgua->smoothness = 0.8f;
     return m;
 }
 

@@ -109,7 +109,9 @@ Color RelevoTerreno::cor(float x, float z, float h) const {
 }
 
 Color RelevoTerreno::corÁgua(float x, float z) const {
-    static const Color negro{0.06f, 0.045f, 0.03f}, solimões{0.50f, 0.38f, 0.25f};
+    // The Solimões is the lighter café-au-lait of its silt: the current's texture takes a
+    // sixth off whatever it lies on.
+    static const Color negro{0.06f, 0.045f, 0.03f}, solimões{0.58f, 0.48f, 0.33f};
     const float n = mapa_.negritude(x, z);
     const float r = ruído(x, z, 90.0f);
     Color c = mistura(solimões, negro, n);
