@@ -319,8 +319,7 @@ void TelaJogo::IgniçãoMotor() {
 }
 
 void TelaJogo::DesacoplarRebocador() {
-    // Leaving the barge is the vessel's towing step; until the vessel has it the
-    // button, shown only at an uncoupling point, does nothing.
+    if (Player* p = Jogador.get()) p->DesacoplarRebocador();
 }
 
 void TelaJogo::MapaAtivarDesativar() { Alternar(MapaJogador.get()); }

@@ -95,8 +95,17 @@ public:
     void onTriggerExit(engine::Volume& other) override;
     /// The contact handler for one touched object (the hook's body; tests call it directly).
     void Contato(engine::SceneObject& tocado);
-    /// Couples the barge whose coupling trigger is `Colisor` (towing).
+
+    // --- towing (player_reboque.cpp) ------------------------------------------------
+    /// Couples the barge whose coupling trigger is `Colisor`: the barge goes ahead of the
+    /// tug, full; the HUD shows its load; outbound the place is stored for the return
+    /// marker, inbound the marker is put there; the trigger goes.
     void AcoplarRebocador(engine::SceneObject& Colisor);
+    /// Leaves the coupled barge at the uncoupling point being touched and stores where,
+    /// for the return leg. Without a barge at such a point it does nothing.
+    void DesacoplarRebocador();
+    /// Index of `balsa`'s object in the scene's barge list, or -1.
+    int IndiceBalsa(const Reboque& balsa) const;
     /// The leg has ended (a save point or the destination opened the report): no contact
     /// is handled any more, so the report shows what will be credited.
     bool PernaEncerrada() const { return pernaEncerrada_; }

@@ -318,20 +318,3 @@ void Player::Contato(engine::SceneObject& tocado) {
     if (Balsa) PesoBruto += static_cast<float>(Balsa->PesoAtual(rev));
     RecalcularEmpuxo();
 }
-
-void Player::AcoplarRebocador(engine::SceneObject& Colisor) {
-    // The towing operations proper (markers, stored keys, cameras) belong to the towing
-    // code; this is what the contacts need: the barge taken and shown on the HUD.
-    engine::SceneObject* objetoBalsa = Colisor.parent();
-    Reboque* balsa = objetoBalsa ? objetoBalsa->getComponent<Reboque>() : nullptr;
-    if (!balsa) {
-        engine::log::warning("Player: coupling trigger " + Colisor.name() + " is not on a barge");
-        return;
-    }
-    Colisor.setActive(false);
-    Balsa = balsa;
-    balsa->Acoplamento(*this);
-    CarregarDadosJogador();
-    CarregarObjetosInternos();
-    if (PainelViagem* p = Painel()) p->AjustarEmbarcaveis(balsa->Embarcados);
-}

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
+/// "Balsa_Acoplada" on an outbound leg before any barge was left there.
+constexpr int kNenhumaBalsa = -1;
 
 /// The on-board count a save point wrote for a cargo layer.
 int CargaSalva(const Partida& p, int camada) {
@@ -136,8 +138,13 @@ void Player::PrepararEmbarcação() {
     const int sentido = sistema ? sistema->Sentido : -1;
     const bool rebocador = barco.Classe == "RBC";
 
+    // A fresh outbound leg has left no barge yet: only an uncoupling on it replaces this
+    // mark, so a return leg never moves a barge that was not left (stale keys would).
+    if (sentido == -1 && !(sistema && sistema->EmViagem)) prefs.setInt(Chave::Balsa_Acoplada, kNenhumaBalsa);
+
     // Return leg of a tug: the barge it left outbound waits where it was left.
-    if (rebocador && prefs.getInt(Chave::EmViagem) == 0 && sentido == 1) {
+    if (rebocador && prefs.getInt(Chave::EmViagem) == 0 && sentido == 1 &&
+        prefs.getInt(Chave::Balsa_Acoplada) != kNenhumaBalsa) {
         const int indice = prefs.getInt(Chave::Balsa_Acoplada);
         if (Reboque* balsa = cena_viagem::BalsaDaLista(cena, indice)) {
             PosicionarBalsa(*balsa, prefs.getFloat(Chave::BalsaDesacopladaX), prefs.getFloat(Chave::BalsaDesacopladaZ),

@@ -36,7 +36,8 @@ public:
     int PesoMaximo() const;
     /// PesoBruto + the load on board lightened by a reverser of ratio Rev, kg.
     int PesoAtual(int Rev) const;
-    /// Sinks the hull model (child 0) for the load: local y = −Empuxo × PesoAtual(0) / PesoMaximo.
+    /// Sinks the hull model (child 0) for the load: 0 empty, −Empuxo full, in proportion to the
+    /// load's weight (PesoAtual(0) − PesoBruto) against a full load's (PesoMaximo − PesoBruto).
     void EmpuxoEmbarcação();
     /// Makes the live water effects from AguasObj and fills the emitter slots.
     void ConfigurarEmbarcação();
@@ -44,7 +45,14 @@ public:
     void AguaReboque(float Velocidade);
     /// Coupling geometry: the barge goes under the tug's object, ahead of the tug.
     void Acoplamento(Player& Reb);
+    /// Uncoupling geometry: the barge stays where it is, the tug's object goes back to the tug alone.
+    void Descoplamento(Player& Reb);
+    /// The live water effects' emitter in slot i (nullptr when empty or not coupled).
+    engine::ParticleEmitter* Agua(std::size_t i) const { return i < Aguas.size() ? Aguas[i].get() : nullptr; }
 
 private:
     std::vector<engine::Ref<engine::ParticleEmitter>> Aguas;  ///< the emitters of the live water effects, 10 slots
+    /// The water-effects template as authored: AguasObj holds the live copy while coupled
+    /// and nothing once it is destroyed, and a barge coupled again needs its effects back.
+    engine::Ref<engine::SceneObject> modeloAguas_;
 };

@@ -468,7 +468,7 @@ TEST(ContatosPlayer, PontoonsAndBargeTriggers) {
         }
         if (std::string(c.nome) == "aligned couples") {
             EXPECT_EQ(t.j().Balsa.get(), parada);
-            EXPECT_FALSE(gatilho->activeSelf());
+            EXPECT_TRUE(gatilho->destroyRequested()) << "a coupled barge's trigger goes";
         }
         if (std::string(c.nome) == "uncoupling point with a barge") {
             EXPECT_EQ(acoplada->DesAcopl.get(), ponto);

@@ -240,24 +240,30 @@ struct CasoBalsaParada {
     const char* nome;
     const char* classe;
     int sentido;
+    int indice;       ///< stored under "Balsa_Acoplada"
     bool recolocada;
+    std::size_t linhasLog;
 };
 
 TEST(PreparaçãoPlayer, OnTheReturnLegATugFindsItsBargeWhereItLeftIt) {
     const CasoBalsaParada casos[] = {
-        {"tug on the return leg", "RBC", 1, true},
-        {"tug outbound", "RBC", -1, false},
-        {"riverboat on the return leg", "BAR", 1, false},
+        {"tug on the return leg", "RBC", 1, 1, true, 0},
+        {"tug outbound", "RBC", -1, 1, false, 0},
+        {"riverboat on the return leg", "BAR", 1, 1, false, 0},
+        {"tug on the return leg, no barge left outbound", "RBC", 1, -1, false, 0},
+        {"tug on the return leg, index not in the scene", "RBC", 1, 7, false, 1},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         teste::LogCapturado log;
         Viagem v;
         v.forma.classe = c.classe;
         v.sentido = c.sentido;
         CenaViagem cena(v);
+        Reboque* outra = cena.CriarBalsa({-5, 0, -5});
         Reboque* balsa = cena.CriarBalsa({5, 0, 5});
         engine::Preferences& prefs = cena.w.preferences();
-        prefs.setInt(Chave::Balsa_Acoplada, 0);
+        prefs.setInt(Chave::Balsa_Acoplada, c.indice);
         prefs.setFloat(Chave::BalsaDesacopladaX, 70);
         prefs.setFloat(Chave::BalsaDesacopladaY, 45);
         prefs.setFloat(Chave::BalsaDesacopladaZ, 80);
@@ -265,14 +271,18 @@ TEST(PreparaçãoPlayer, OnTheReturnLegATugFindsItsBargeWhereItLeftIt) {
         const engine::SceneObject& o = balsa->object();
         const engine::SceneObject* gatilho = o.child(o.childCount() - 1);
         if (c.recolocada) {
-            EXPECT_EQ(o.position(), engine::Vec3(70, 0, 80)) << c.nome;
-            EXPECT_NEAR(o.eulerAngles().y, 45, 1e-3f) << c.nome;
-            EXPECT_TRUE(gatilho->activeSelf()) << c.nome;
+            EXPECT_EQ(o.position(), engine::Vec3(70, 0, 80));
+            EXPECT_NEAR(o.eulerAngles().y, 45, 1e-3f);
+            EXPECT_TRUE(gatilho->activeSelf());
         } else {
-            EXPECT_EQ(o.position(), engine::Vec3(5, 0, 5)) << c.nome;
-            EXPECT_FALSE(gatilho->activeSelf()) << c.nome;
+            EXPECT_EQ(o.position(), engine::Vec3(5, 0, 5));
+            EXPECT_FALSE(gatilho->activeSelf());
         }
-        EXPECT_FALSE(cena.jogador->Balsa) << c.nome;
+        EXPECT_EQ(outra->object().position(), engine::Vec3(-5, 0, -5)) << "only the barge left is moved";
+        EXPECT_FALSE(cena.jogador->Balsa);
+        EXPECT_EQ(log.linhas.size(), c.linhasLog);
+        // A fresh outbound leg marks that no barge was left yet; a return leg keeps the key.
+        EXPECT_EQ(prefs.getInt(Chave::Balsa_Acoplada), c.sentido == -1 ? -1 : c.indice);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "content/vessels/construtor_malha.h"
 #include "content/vessels/pecas_embarcacao.h"
 #include "content/voyage/embarcaveis_viagem.h"
+#include "content/voyage/balsas_viagem.h"
 #include "content/voyage/concorrentes_viagem.h"
 #include "content/voyage/municipios_viagem.h"
 #include "records/sistema.h"
@@ -87,52 +88,6 @@ std::vector<engine::Ref<SceneObject>> portosDaCidade(SceneObject& estruturas, co
         portos.emplace_back(o);
     }
     return portos;
-}
-
-// A barge as towing reads it: box volume on the object, child 0 the hull model, then one
-// cargo group per kind with its item models (hidden until loaded), last the coupling trigger.
-SceneObject* montarBalsa(engine::World& w, SceneObject& estruturas, const DadosBalsa& b, const MapaRio& mapa) {
-    SceneObject* modelo = filhoChamado(estruturas, b.Nome);
-    const LugarResolvido l = resolverLugar(mapa, b.lugar);
-    SceneObject* o = w.createObject(b.Nome);
-    o->setPosition(modelo ? modelo->position() : l.posição);
-    o->setRotation(modelo ? modelo->rotation() : engine::Quat::euler(0, l.rumo, 0));
-    auto* caixa = o->addComponent<engine::BoxVolume>();
-    caixa->setSize({b.Largura, 3.0f, b.Comprimento});
-    SceneObject* casco = w.createObject("Casco", o);
-    if (modelo) {
-        if (auto* r = modelo->getComponent<engine::MeshRenderer>())
-            casco->addComponent<engine::MeshRenderer>(r->mesh, r->materials);
-        w.destroy(modelo);
-    }
-    const PaletaModelo p = paletaDe("CLS");
-    for (const auto& [layer, capacidade] : b.Carga) {
-        SceneObject* grupo = w.createObject("Carga " + Embarcaveis::NomeEmbarcavel(layer), o);
-        auto* e = grupo->addComponent<Embarcaveis>();
-        e->LayerEmbarcavel = layer;
-        e->Capacidade = capacidade;
-        // Items in rows across the deck, from the bow back.
-        const Vec3 t = tamanhoItem(layer);
-        const int porFila = std::max(1, static_cast<int>((b.Largura - 1) / (t.x + 0.4f)));
-        const auto& mats = layer >= 12 && layer <= 17 ? p.itens[static_cast<std::size_t>(layer - 12)]
-                                                      : std::vector<engine::MaterialPtr>{};
-        for (int i = 0; i < capacidade; ++i) {
-            const int fila = i / porFila, col = i % porFila;
-            SceneObject* item = w.createObject("Item " + std::to_string(i + 1), grupo);
-            const float x = (col - (porFila - 1) / 2.0f) * (t.x + 0.4f);
-            const float z = b.Comprimento / 2 - 1 - t.z / 2 - fila * (t.z + 0.5f);
-            item->setLocalPosition({x, 1.1f, z});
-            item->addComponent<engine::MeshRenderer>(malhaItem(layer), mats);
-            item->setActive(false);
-        }
-    }
-    SceneObject* acopl = w.createObject("Acoplamento", o);
-    acopl->setLayer(19);
-    acopl->setLocalPosition(b.Acoplamento);
-    auto* gatilho = acopl->addComponent<engine::BoxVolume>();
-    gatilho->setTrigger(true);
-    gatilho->setSize(b.CaixaAcoplamento);
-    return o;
 }
 
 // A Christmas tree of lights for the town square: the tree turns one way, the ring of
@@ -260,6 +215,7 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     EmbarcaveisViagem emb = ConstruirEmbarcaveis(w);
     cena.municípios = ConstruirMunicipios(w, *geo, *mundo.Estruturas, partilhado.biblioteca, partilhado.sistema);
     if (partilhado.sistema) partilhado.sistema->Localizador = MontarLocalizador(w);
+    if (partilhado.sistema) partilhado.sistema->Acoplamento = MontarMarcaAcoplamento(w);
     LembrarModelosDaViagem(w, modelosAntes);
 
     // The scene manager waits, inactive, for the preparation screen's ConfigurarCena.
@@ -272,16 +228,18 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     t->Edificios = mundo.Edificios;
     for (SceneObject* p : mundo.TerrenosPrefab) t->TerrenosPrefab.emplace_back(p);
     t->PortosCidade = portosDaCidade(*mundo.Estruturas, geo->dados);
+    const std::size_t modelosBalsas = w.roots(engine::Zone::Template).size();
     for (const DadosMunicípio& m : geo->dados.municípios) {
-        for (const DadosBalsa& b : m.Balsas) t->BalsasReboque.emplace_back(montarBalsa(w, *mundo.Estruturas, b, mapa));
+        for (const DadosBalsa& b : m.Balsas) {
+            // The structures' stand-in model goes: the barge is built whole, with its load.
+            if (SceneObject* modelo = filhoChamado(*mundo.Estruturas, b.Nome)) w.destroy(modelo);
+            t->BalsasReboque.emplace_back(MontarBalsa(w, b, resolverLugar(mapa, b.lugar)));
+        }
         for (const DadosDesacoplamento& d : m.Desacoplamentos)
-            if (SceneObject* o = filhoChamado(*mundo.Estruturas, d.Nome)) {
-                o->setLayer(20);
-                auto* v = o->addComponent<engine::BoxVolume>();
-                v->setTrigger(true);
-                v->setSize(d.Caixa);
-            }
+            if (SceneObject* o = filhoChamado(*mundo.Estruturas, d.Nome)) MontarDesacoplamento(w, *o, d);
     }
+    // The barges' water-effects templates go with the others when the scene is built again.
+    LembrarModelosDaViagem(w, modelosBalsas);
     for (SceneObject* e : emb.Embarcavel) t->Embarcavel.emplace_back(e);
     t->PelesAnimais = emb.PelesAnimais;
     t->PelesMaterials = emb.PelesMaterials;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "catalog/conf_barco.h"
+#include "catalog/embarcaveis.h"
 #include "cena_de_teste.h"
 #include "platform/physics/volume.h"
 #include "platform/render/light.h"
@@ -20,6 +21,7 @@
 #include "world/pontao.h"
 #include "world/portos.h"
 #include "world/save_point.h"
+#include "voyage/reboque.h"
 #include "world/terreno.h"
 #include "voyage/enemy.h"
 #include "platform/navigation/nav_agent.h"
@@ -81,8 +83,19 @@ TEST(CenaViagem, TerrenoHasEveryReferenceFilled) {
     for (auto& b : tr->BalsasReboque) {
         ASSERT_TRUE(b);
         EXPECT_NE(b->getComponent<engine::BoxVolume>(), nullptr);
-        ASSERT_GE(b->childCount(), 3u);
+        ASSERT_GE(b->childCount(), 2u);
         EXPECT_EQ(b->child(0)->name(), "Casco");
+        // The load rides on the hull, so it sinks with it; a barge waits loaded.
+        auto* reboque = b->getComponent<Reboque>();
+        ASSERT_NE(reboque, nullptr);
+        ASSERT_FALSE(reboque->Embarcados.empty());
+        for (const auto& g : reboque->Embarcados) {
+            ASSERT_TRUE(g);
+            EXPECT_EQ(g->object().parent(), b->child(0));
+            EXPECT_EQ(g->Quantidade, g->Capacidade);
+        }
+        EXPECT_LT(b->child(0)->localPosition().y, 0) << "a loaded hull sits low";
+        EXPECT_TRUE(reboque->AguasObj && reboque->AguasObj->isTemplate());
         EXPECT_NE(b->child(0)->getComponent<engine::MeshRenderer>(), nullptr);
         SceneObject* acopl = b->child(b->childCount() - 1);
         EXPECT_EQ(acopl->layer(), 19);
