@@ -1,11 +1,14 @@
 #include "voyage/comando_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/core/world.h"
 #include "platform/physics/volume.h"
+#include "catalog/conf_barco.h"
 #include "voyage/player.h"
+#include "voyage/reboque.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ ComandoPilot::Resultado ComandoPilot::Passo(engine::World& world) {
         motivo_ = "pilot: no player's vessel (\"Player\") in the scene";
         return Resultado::Falhou;
     }
-    if (!piloto_) {
+    if (!piloto_ && !aproximação_) {
         engine::Vec3 alvo = pedido_.ponto;
         if (!pedido_.nome.empty()) {
             engine::SceneObject* o = world.findObject(pedido_.nome);
@@ -62,10 +65,34 @@ ComandoPilot::Resultado ComandoPilot::Passo(engine::World& world) {
                 motivo_ = "pilot: no active object named \"" + pedido_.nome + "\"";
                 return Resultado::Falhou;
             }
+            if (Reboque* balsa = o->getComponent<Reboque>()) {
+                if (jogador->Balsa.get() == balsa) return Resultado::Pronto;
+                engine::SceneObject* gatilho = o->childCount() ? o->child(o->childCount() - 1) : nullptr;
+                // A parked barge takes a tug only from astern, along its heading.
+                if (gatilho && gatilho->activeInHierarchy() && gatilho->layer() == 19 && jogador->DadosVessel &&
+                    jogador->DadosVessel->Classe == "RBC" && !jogador->Balsa) {
+                    const engine::Ref<Reboque> esta = balsa;
+                    const float recuo = std::max(70.0f, 4 * jogador->DadosVessel->Comprimento);
+                    aproximação_ = std::make_unique<AproximaçãoAlinhada>(
+                        mapa_ ? mapa_() : nullptr, gatilho->position(), o->eulerAngles().y,
+                        std::min(0.7f, pedido_.velocidade), recuo,
+                        [esta](const Player& j) { return esta && j.Balsa.get() == esta.get(); });
+                }
+            }
             const auto* caixa = o->getComponent<engine::BoxVolume>();
             alvo = caixa ? caixa->worldCenter() : o->position();
         }
-        piloto_ = std::make_unique<PilotoAutomatico>(mapa_ ? mapa_() : nullptr, alvo, pedido_.velocidade);
+        if (!aproximação_)
+            piloto_ = std::make_unique<PilotoAutomatico>(mapa_ ? mapa_() : nullptr, alvo, pedido_.velocidade);
+    }
+    if (aproximação_) {
+        switch (aproximação_->Passo(world, *jogador)) {
+        case PilotoAutomatico::Estado::Navegando: return Resultado::Continua;
+        case PilotoAutomatico::Estado::Chegou: return Resultado::Pronto;
+        case PilotoAutomatico::Estado::Falhou: break;
+        }
+        motivo_ = aproximação_->Motivo();
+        return Resultado::Falhou;
     }
     switch (piloto_->Passo(world, *jogador)) {
     case PilotoAutomatico::Estado::Navegando: return Resultado::Continua;

@@ -1,6 +1,7 @@
 // The script command `pilot TARGET [SPEED]`: the autopilot sails the player's vessel to a
 // scene object (by name) or to a point `x z`, ending there at a target speed of at most
-// SPEED (default 1, the speed at which ports take items).
+// SPEED (default 1, the speed at which ports take items). A tug sent to a parked barge
+// lines up behind it and comes on along its heading until the barge is coupled.
 #pragma once
 
 #include <functional>
@@ -42,5 +43,6 @@ private:
     PedidoPilot pedido_;
     std::function<const MapaRio*()> mapa_;
     std::unique_ptr<PilotoAutomatico> piloto_;
+    std::unique_ptr<AproximaçãoAlinhada> aproximação_;  ///< a parked barge: lined up behind it until it couples
     std::string motivo_;
 };

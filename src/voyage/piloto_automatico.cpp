@@ -240,3 +240,124 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     Teclas(input, acelerar, frear, erro < -kZonaRumo, erro > kZonaRumo);
     return Estado::Navegando;
 }
+
+// --- lining up behind a target ---------------------------------------------------------------
+
+namespace {
+
+constexpr float kAntecipação = 20;   ///< units ahead on the line the vessel steers for
+constexpr float kTravaRumo = 12;     ///< units before the target where only the heading is held
+constexpr float kZonaRumoLinha = 0.2f;
+constexpr float kPassouDoAlvo = 8;   ///< units past the target: it did not take
+
+}  // namespace
+
+AproximaçãoAlinhada::AproximaçãoAlinhada(const MapaRio* mapa, engine::Vec3 alvo, float rumo, float velocidade,
+                                         float recuo, std::function<bool(const Player&)> feito)
+    : mapa_(mapa), alvo_(alvo), rumo_(rumo), velocidade_(velocidade), recuo_(recuo), feito_(std::move(feito)) {
+    alvo_.y = 0;
+}
+
+float AproximaçãoAlinhada::RumoNaLinha() const {
+    const float r = engine::wrapDegrees360(rumo_);
+    if (r < 0.6f) return r + 0.4f;
+    if (r > 359.4f) return r - 0.4f;
+    return r;
+}
+
+void AproximaçãoAlinhada::PosiçãoNaLinha(engine::Vec3 alvo, float rumo, engine::Vec3 p, float& ao_longo,
+                                          float& através) {
+    const float r = rumo * 3.1415927f / 180.0f;
+    const float dx = p.x - alvo.x, dz = p.z - alvo.z;
+    ao_longo = dx * std::sin(r) + dz * std::cos(r);
+    através = dx * std::cos(r) - dz * std::sin(r);
+}
+
+void AproximaçãoAlinhada::Teclas(engine::Input& input, bool w, bool s, bool a, bool d) {
+    const std::pair<const char*, bool> quer[] = {{"w", w}, {"s", s}, {"a", a}, {"d", d}};
+    for (const auto& [tecla, segurar] : quer) {
+        const bool segura = seguradas_.count(tecla) > 0;
+        if (segurar && !segura) {
+            input.keyDown(tecla);
+            seguradas_.insert(tecla);
+        } else if (!segurar && segura) {
+            input.keyUp(tecla);
+            seguradas_.erase(tecla);
+        }
+    }
+}
+
+AproximaçãoAlinhada::Estado AproximaçãoAlinhada::Terminar(engine::Input& input, Estado e) {
+    Teclas(input, false, false, false, false);
+    estado_ = e;
+    return e;
+}
+
+AproximaçãoAlinhada::Estado AproximaçãoAlinhada::Passo(engine::World& world, Player& jogador) {
+    if (estado_ != Estado::Navegando) return estado_;
+    engine::Input& input = world.input();
+    if (feito_ && feito_(jogador)) return Terminar(input, Estado::Chegou);
+    if (!jogador.DadosVessel) {
+        motivo_ = "the player's vessel has no boat";
+        return Terminar(input, Estado::Falhou);
+    }
+    if (!jogador.sistema || jogador.sistema->Controles != static_cast<int>(ModoControle::Teclado)) {
+        motivo_ = "pilot sails with the keyboard controls: choose \"Teclado\" in the options first";
+        return Terminar(input, Estado::Falhou);
+    }
+    const engine::Vec3 aqui = jogador.object().position();
+    float aoLongo = 0, através = 0;
+    PosiçãoNaLinha(alvo_, rumo_, aqui, aoLongo, através);
+    const float erroRumo = engine::wrapDegrees180(RumoNaLinha() - jogador.object().eulerAngles().y);
+
+    if (!iniciado_) {
+        iniciado_ = true;
+        início_ = world.time().time;
+        // Already behind the target on its line (a tug at its berth behind its barge): straight on.
+        naLinha_ = aoLongo < -kTravaRumo && std::fabs(através) < 2.5f && std::fabs(erroRumo) < 5;
+        if (!naLinha_) {
+            const float r = rumo_ * 3.1415927f / 180.0f;
+            const engine::Vec3 atrás{alvo_.x - std::sin(r) * recuo_, 0, alvo_.z - std::cos(r) * recuo_};
+            chegada_ = std::make_unique<PilotoAutomatico>(mapa_, atrás, 1.0f);
+        }
+    }
+    if (!naLinha_) {
+        switch (chegada_->Passo(world, jogador)) {
+        case Estado::Navegando: return Estado::Navegando;
+        case Estado::Falhou:
+            motivo_ = chegada_->Motivo();
+            return Terminar(input, Estado::Falhou);
+        case Estado::Chegou:
+            naLinha_ = true;
+            início_ = world.time().time;
+            break;
+        }
+    }
+    if (world.time().time - início_ > 600 + 6 * std::fabs(aoLongo) / std::max(0.2f, velocidade_)) {
+        motivo_ = "pilot did not line up with the target in time";
+        return Terminar(input, Estado::Falhou);
+    }
+    if (aoLongo > kPassouDoAlvo) {
+        motivo_ = "pilot went past the target and it did not take";
+        return Terminar(input, Estado::Falhou);
+    }
+    if (!jogador.MotorLigado()) {
+        motivo_ = "pilot found the vessel's engine stopped";
+        return Terminar(input, Estado::Falhou);
+    }
+
+    // Steer for a point on the line ahead; close to the target hold the heading alone.
+    float desejado = RumoNaLinha();
+    if (aoLongo < -kTravaRumo) desejado -= std::atan2(através, kAntecipação) * 180.0f / 3.1415927f;
+    const float erro = engine::wrapDegrees180(desejado - jogador.object().eulerAngles().y);
+
+    const int P = jogador.PotenciaMotor();
+    const float peso = jogador.PesoBruto > 0 ? jogador.PesoBruto : 1.0f;
+    const float passo = 0.01f * static_cast<float>(P) * 55 / peso;  // target speed of one power step
+    float queria = velocidade_;
+    if (std::fabs(erro) > 20 || std::fabs(através) > 6) queria = std::min(queria, 0.45f);
+    const bool acelerar = jogador.Velocidade < queria - passo * 0.5f;
+    const bool frear = jogador.Velocidade > queria + passo * 0.5f;
+    Teclas(input, acelerar, frear, erro < -kZonaRumoLinha, erro > kZonaRumoLinha);
+    return Estado::Navegando;
+}

@@ -2,6 +2,8 @@
 // keys of keyboard mode, as a player at the keyboard would, along the river's channel.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,4 +80,42 @@ private:
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
     std::set<std::string> seguradas_;
+};
+
+/// Brings a vessel onto a line and along it, as a player lines a tug up behind a barge: to a
+/// point `recuo` astern of `alvo` on the line of heading `rumo` (unless it is already on that
+/// line behind the target), then slowly along the line with the heading held within a few
+/// tenths of a degree, until `feito` says so. Call Passo once per frame before the step.
+class AproximaçãoAlinhada {
+public:
+    using Estado = PilotoAutomatico::Estado;
+
+    AproximaçãoAlinhada(const MapaRio* mapa, engine::Vec3 alvo, float rumo, float velocidade, float recuo,
+                        std::function<bool(const Player&)> feito);
+
+    Estado Passo(engine::World& world, Player& jogador);
+    const std::string& Motivo() const { return motivo_; }
+    /// The heading the vessel holds on the line: `rumo`, nudged off 0/360 so that a small
+    /// error cannot read as a whole turn.
+    float RumoNaLinha() const;
+    /// Along the line from `alvo` (negative astern of it) and across it (positive to starboard).
+    static void PosiçãoNaLinha(engine::Vec3 alvo, float rumo, engine::Vec3 p, float& ao_longo, float& através);
+
+private:
+    Estado Terminar(engine::Input& input, Estado e);
+
+    const MapaRio* mapa_;
+    engine::Vec3 alvo_;
+    float rumo_;
+    float velocidade_;
+    float recuo_;
+    std::function<bool(const Player&)> feito_;
+    std::unique_ptr<PilotoAutomatico> chegada_;  ///< to the point astern, while needed
+    bool naLinha_ = false;
+    bool iniciado_ = false;
+    double início_ = 0;
+    Estado estado_ = Estado::Navegando;
+    std::string motivo_;
+    std::set<std::string> seguradas_;
+    void Teclas(engine::Input& input, bool w, bool s, bool a, bool d);
 };

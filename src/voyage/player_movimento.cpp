@@ -91,7 +91,9 @@ void Player::PassoMovimento(float deltaTime) {
     }
 
     const float z = barco.object().localPosition().z;
-    if (z != 0) eu.rotate(engine::Vec3(0, leme * 16 / std::fabs(4 * z) * deltaTime, 0));
+    // About the world's vertical: a vessel that starts with a list (the outbound start leans
+    // it 1°) turned about its own axis would take the list as pitch.
+    if (z != 0) eu.rotate(engine::Vec3(0, leme * 16 / std::fabs(4 * z) * deltaTime, 0), engine::Space::World);
     // Ahead along the heading on the water's plane: a hull trimmed by its load (a pitch of a
     // degree) moved along its own axis would climb out of the water and be taken for aground.
     const float rumo = eu.eulerAngles().y * 3.1415927f / 180.0f;

@@ -177,3 +177,32 @@ TEST_F(PilotoTeste, TheCommandFindsTheVesselAndTheTargetByName) {
 }
 
 }  // namespace
+
+TEST(AproximaçãoAlinhada, HoldsTheLineOffTheWrapAndMeasuresAlongAndAcross) {
+    // A barge at heading 0 refuses a tug at 359.9 (no wrap-around): the held heading stays
+    // inside [0, 1) there, and inside (359, 360) for a barge just short of north.
+    struct Caso {
+        float rumo, naLinha;
+    };
+    for (const Caso& c : {Caso{0, 0.4f}, Caso{0.5f, 0.9f}, Caso{359.8f, 359.4f}, Caso{90, 90}, Caso{-90, 270}}) {
+        AproximaçãoAlinhada a(nullptr, {0, 0, 0}, c.rumo, 0.7f, 70, nullptr);
+        EXPECT_NEAR(a.RumoNaLinha(), c.naLinha, 1e-4f) << c.rumo;
+    }
+    struct Posição {
+        float rumo;
+        engine::Vec3 p;
+        float aoLongo, através;
+    };
+    const Posição casos[] = {
+        {0, {0, 0, -30}, -30, 0},   // astern on the line
+        {0, {2, 0, -30}, -30, 2},   // to starboard (east of a line heading north)
+        {90, {-30, 0, -2}, -30, 2}, // heading east: starboard is south
+        {90, {5, 0, 0}, 5, 0},      // past the target
+    };
+    for (const Posição& c : casos) {
+        float ao = 0, at = 0;
+        AproximaçãoAlinhada::PosiçãoNaLinha({0, 0, 0}, c.rumo, c.p, ao, at);
+        EXPECT_NEAR(ao, c.aoLongo, 1e-3f);
+        EXPECT_NEAR(at, c.através, 1e-3f);
+    }
+}

@@ -70,6 +70,20 @@ TEST_F(Movimento, RudderTurnsBySixteenOverFourTimesTheLayoutLengthPerSecond) {
     EXPECT_NEAR(engine::wrapDegrees180(j().object().eulerAngles().y), -10 * 16 / 12.0f, 2e-2f);
 }
 
+TEST_F(Movimento, AListedVesselTurnsAboutTheVerticalAndStaysOnTheWater) {
+    // The outbound start leans the vessel 1°; turning and sailing must keep it level with
+    // the water and its list about its own length.
+    j().object().setEulerAngles({0, 0, -1});
+    Potencia(300);
+    painel().leme = 15;
+    Frames(1500);
+    const engine::Vec3 e = j().object().eulerAngles();
+    EXPECT_GT(engine::wrapDegrees360(e.y), 60) << "it turned";
+    EXPECT_NEAR(j().object().position().y, 0, 1e-3f);
+    EXPECT_NEAR(engine::wrapDegrees180(e.x), 0, 1e-2f);
+    EXPECT_NEAR(engine::wrapDegrees180(e.z), -1, 1e-2f);
+}
+
 TEST_F(Movimento, PausedTheVesselHoldsStill) {
     Potencia(150);
     Frames(10);
