@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "content/world/malha_colorida.h"
@@ -57,7 +58,7 @@ Par novoPar(const std::string& nome) {
 }
 
 // Adds the building object and its window object under the group, at `origem`.
-int publicar(SceneObject& grupo, const std::string& nome, const Vec3& origem, const Par& par) {
+int publicar(SceneObject& grupo, const std::string& nome, const Vec3& origem, const Par& par, const MapaRio& mapa) {
     int feitos = 0;
     engine::World& w = grupo.world();
     if (!par.prédios->vertices.empty()) {
@@ -75,6 +76,14 @@ int publicar(SceneObject& grupo, const std::string& nome, const Vec3& origem, co
         r->castShadows = false;
         r->receiveShadows = false;
         ++feitos;
+        // A child of the windows, so it shows exactly when they do.
+        if (engine::MeshPtr reflexos = ReflexosDasJanelas(*par.janelas, origem, mapa)) {
+            SceneObject* o = w.createObject(nome + " reflexos", j);
+            o->setLayer(2);
+            auto* rr = o->addComponent<engine::MeshRenderer>(reflexos, std::vector<engine::MaterialPtr>{MaterialReflexos()});
+            rr->castShadows = false;
+            rr->receiveShadows = false;
+        }
     }
     return feitos;
 }
@@ -201,6 +210,81 @@ void silos(Par& par, const Vec3& b, float rumo) {
 
 }  // namespace
 
+engine::MaterialPtr MaterialReflexos() {
+    static auto m = [] {
+        // Across the streak a soft profile, along it broken bands (the ripples break the
+        // light up) fading out away from the bank.
+        auto t = std::make_shared<engine::Texture>("Reflexo", 16, 64);
+        auto& px = t->editPixels();
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const float u = (x + 0.5f) / 16 * 2 - 1, v = (y + 0.5f) / 64;
+                const float perfil = std::max(0.0f, 1 - u * u);
+                const float faixa = 0.35f + 0.65f * std::pow(std::fabs(std::sin(v * 37.0f + std::sin(v * 11.0f) * 2.0f)), 3.0f);
+                const float a = perfil * faixa * (1 - v) * (1 - v);
+                std::uint8_t* q = &px[(static_cast<std::size_t>(y) * 16 + x) * 4];
+                q[0] = q[1] = q[2] = 255;
+                q[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+            }
+        t->wrap = engine::Texture::Wrap::Clamp;
+        auto p = std::make_shared<engine::Material>("Reflexos das janelas", Color{kJanela.r, kJanela.g, kJanela.b, 0.5f});
+        p->mainTexture = t;
+        p->blendMode = engine::BlendMode::Additive;
+        p->unlit = true;
+        return p;
+    }();
+    return m;
+}
+
+engine::MeshPtr ReflexosDasJanelas(const engine::Mesh& janelas, const Vec3& origem, const MapaRio& mapa) {
+    struct Traço {
+        Vec3 início, paraÁgua;
+        float comprimento;
+    };
+    // Windows stacked on one facade column would lay their streaks on top of each other:
+    // per 1.5-unit cell of the water one streak, the longest (the highest window's).
+    std::map<std::pair<int, int>, Traço> traços;
+    // Each lit window is two triangles of three vertices of their own (MalhaColorida::quad).
+    for (std::size_t k = 0; k + 6 <= janelas.vertices.size(); k += 6) {
+        Vec3 centro{0, 0, 0};
+        for (std::size_t i = 0; i < 6; ++i) centro = centro + janelas.vertices[k + i];
+        centro = centro * (1.0f / 6);
+        const Vec3 p = centro + origem;
+        const float F = mapa.distânciaMargem(p.x, p.z);
+        if (F > 60.0f || F < 0.0f) continue;
+        const Vec3 margem = mapa.margemMaisPróxima(p);
+        const Vec3 paraÁgua = -mapa.paraTerra(margem.x, margem.z);
+        const Vec3 n = janelas.normals.empty() ? paraÁgua : janelas.normals[k];
+        if (n.x * paraÁgua.x + n.z * paraÁgua.z < 0.3f) continue;  // faces away from the river
+        // Higher lights reflect farther out; the streak starts a little off the bank.
+        const float comprimento = 8.0f + std::max(0.0f, p.y) * 1.6f + F * 0.3f;
+        const Vec3 início = margem + paraÁgua * 1.5f;
+        if (!mapa.éÁgua(início.x, início.z)) continue;
+        const std::pair<int, int> célula{static_cast<int>(std::floor(início.x / 1.5f)), static_cast<int>(std::floor(início.z / 1.5f))};
+        auto [it, novo] = traços.try_emplace(célula, Traço{início, paraÁgua, comprimento});
+        if (!novo && it->second.comprimento < comprimento) it->second = {início, paraÁgua, comprimento};
+    }
+    if (traços.empty()) return nullptr;
+    auto m = std::make_shared<engine::Mesh>(janelas.name + " reflexos");
+    auto& t = m->subMeshes.emplace_back();
+    for (const auto& [célula, tr] : traços) {
+        const Vec3 fim = tr.início + tr.paraÁgua * tr.comprimento;
+        const Vec3 lado = Vec3{tr.paraÁgua.z, 0, -tr.paraÁgua.x} * 0.7f;
+        const Vec3 sobe{0, 0.06f, 0};
+        const auto i = static_cast<std::uint32_t>(m->vertices.size());
+        for (const Vec3& q : {tr.início - lado, tr.início + lado, fim + lado, fim - lado}) {
+            m->vertices.push_back(q + sobe - origem);
+            m->normals.push_back(Vec3::up());
+        }
+        m->uvs.insert(m->uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        // Front face up: the winding whose cross product points up, as the water's grid.
+        const Vec3 a = m->vertices[i], b = m->vertices[i + 1], c = m->vertices[i + 2];
+        if (engine::cross(b - a, c - a).y > 0) t.insert(t.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+        else t.insert(t.end(), {i, i + 2, i + 1, i, i + 3, i + 2});
+    }
+    return m;
+}
+
 std::vector<PovoadoPosto> PosicionarPovoados(const MapaRio& mapa, const std::vector<DadosPovoado>& povoados) {
     std::vector<PovoadoPosto> saída;
     for (const DadosPovoado& p : povoados) {
@@ -243,7 +327,7 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
             }
             const Vec3 lugarIgreja = origem + interior * 24.0f;
             igreja(par, lugarIgreja - origem, rumoRua, relevo.altura(lugarIgreja.x, lugarIgreja.z));
-            feitos += publicar(edifícios, d.Nome, origem, par);
+            feitos += publicar(edifícios, d.Nome, origem, par, mapa);
             continue;
         }
         const bool capital = d.tipo == DadosPovoado::Tipo::Capital;
@@ -283,7 +367,7 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
             const Vec3 base{l.centro.x, relevo.altura(l.centro.x, l.centro.z), l.centro.z};
             Par par = novoPar(d.Nome + " quadra " + std::to_string(n));
             quadra(par, Vec3{0, 0, 0}, l.centro, rumoRua, capital, distance(l.centro, p.margem.posição), semente);
-            feitos += publicar(edifícios, d.Nome + " quadra " + std::to_string(n), base, par);
+            feitos += publicar(edifícios, d.Nome + " quadra " + std::to_string(n), base, par, mapa);
             ++n;
         }
         Par marco = novoPar(d.Nome + " marcos");
@@ -294,7 +378,7 @@ int ConstruirPovoados(SceneObject& edifícios, const MundoRio& mundo, const std:
         else if (d.Nome == "Parintins") bumbódromo(marco, chãoMarco);
         else if (d.Nome == "Itacoatiara") silos(marco, chãoMarco, rumoRua);
         igreja(marco, lugarIgreja - origem, rumoRua, relevo.altura(lugarIgreja.x, lugarIgreja.z) - origem.y);
-        feitos += publicar(edifícios, d.Nome + " marcos", origem, marco);
+        feitos += publicar(edifícios, d.Nome + " marcos", origem, marco, mapa);
     }
     return feitos;
 }

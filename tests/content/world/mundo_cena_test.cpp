@@ -4,6 +4,7 @@
 #include "geografia_real.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/geo/mapa_rio.h"
 #include "world/geo/trecho_terreno.h"
 
 TEST(MundoNaCena, TemplatesTilesBuildingsAndNightWindows) {
@@ -42,6 +43,30 @@ TEST(MundoNaCena, TemplatesTilesBuildingsAndNightWindows) {
     }
     EXPECT_GT(prédios, 200);
     EXPECT_GT(noturnos, 200);
+    // The waterfront's windows shine on the river: streaks under their windows object (so
+    // night-only with it), flat on the water, facing up, never ashore.
+    int reflexos = 0;
+    for (auto& c : m.Edificios->children())
+        for (auto& f : c->children()) {
+            ++reflexos;
+            EXPECT_EQ(c->layer(), 2) << f->name();
+            auto* r = f->getComponent<engine::MeshRenderer>();
+            ASSERT_NE(r, nullptr) << f->name();
+            EXPECT_TRUE(r->material()->isTransparent());
+            EXPECT_TRUE(r->mesh->validate().empty()) << r->mesh->validate();
+            const auto& v = r->mesh->vertices;
+            const auto& t = r->mesh->subMeshes[0];
+            for (std::size_t k = 0; k < t.size(); k += 3) {
+                const engine::Vec3 a = v[t[k]], b = v[t[k + 1]], d = v[t[k + 2]];
+                EXPECT_GT(engine::cross(b - a, d - a).y, 0.0f) << f->name() << " faces up";
+            }
+            for (std::size_t k = 0; k < v.size(); k += 4) {
+                const engine::Vec3 p = f->localToWorld().transformPoint(v[k]);
+                EXPECT_NEAR(p.y, 0.06f, 1e-3) << f->name();
+                EXPECT_TRUE(geo->mundo->mapa().éÁgua(p.x, p.z)) << f->name() << " starts on the water";
+            }
+        }
+    EXPECT_GT(reflexos, 20);
     ASSERT_NE(m.Estruturas, nullptr);
     EXPECT_NE(m.Estruturas->find("Porto de Manaus"), nullptr);
     EXPECT_NE(m.Estruturas->find("Porto de Parintins"), nullptr);
