@@ -125,11 +125,16 @@ engine::SceneObject* modelo(engine::World& w, const std::string& nome, int layer
     t->setLayer(layer);
     t->addComponent<engine::MeshRenderer>(std::move(malha), std::move(mats));
     if (gatilho.x > 0) {
-        // What a vessel alongside touches to take the item on board or set it down.
+        // What a vessel alongside touches to take the item on board or set it down. It hangs
+        // down over the quay's edge to below the waterline, so a low speedboat reaches an item
+        // on a high quay as well as a riverboat does, and reaches a little past the item's own
+        // footprint, over the water, so a hull laid against the edge touches it.
+        constexpr float kAbaixo = 3;
+        const float topo = altura + gatilho.y / 2;
         auto* v = t->addComponent<engine::BoxVolume>();
         v->setTrigger(true);
-        v->setSize(gatilho);
-        v->setCenter({0, altura, 0});
+        v->setSize({gatilho.x, topo + kAbaixo, gatilho.z});
+        v->setCenter({0, (topo - kAbaixo) / 2, 0});
     }
     return t;
 }
@@ -178,15 +183,15 @@ EmbarcaveisViagem ConstruirEmbarcaveis(engine::World& w) {
     const auto& it = p.itens;  // per layer 12..17
     e.Embarcavel = {
         modelo(w, "Embarcavel 0 Mercadoria", 12, malhaMercadoria(), {mat("Saca", {0.86f, 0.8f, 0.66f})},
-               {0.9f, 0.6f, 0.9f}, 0.1f),
-        modelo(w, "Embarcavel 1 Passageiro", 11, malhaFiguraEmPé(), figura, {1.0f, 1.9f, 1.0f}, 0.9f),
+               {1.4f, 0.6f, 1.4f}, 0.1f),
+        modelo(w, "Embarcavel 1 Passageiro", 11, malhaFiguraEmPé(), figura, {1.6f, 1.9f, 1.6f}, 0.9f),
         modelo(w, "Embarcavel 2 Sentado", 11, malhaFiguraSentada(), figura, {}, 0),
         modelo(w, "Embarcavel 3 Na rede", 11, malhaFiguraNaRede(), figura, {}, 0),
-        modelo(w, "Embarcavel 4 Peixe", 13, malhaPeixe(), {mat("Isopor", {0.95f, 0.96f, 0.97f}, 0.3f)}, {0.9f, 0.6f, 0.9f}, 0.1f),
+        modelo(w, "Embarcavel 4 Peixe", 13, malhaPeixe(), {mat("Isopor", {0.95f, 0.96f, 0.97f}, 0.3f)}, {1.4f, 0.6f, 1.4f}, 0.1f),
         // Hides come from the pool; the spawner gives each head its own sphere to be touched.
         modelo(w, "Embarcavel 5 Animal", 15, malhaItem(15), it[3], {}, 0),
         modelo(w, "Embarcavel 6 Carreta", 14, malhaItem(14), it[2], {3.0f, 4.0f, 10.0f}, 2.0f),
-        modelo(w, "Embarcavel 7 Galão", 16, malhaItem(16), it[4], {0.9f, 1.2f, 0.9f}, 0.45f),
+        modelo(w, "Embarcavel 7 Galão", 16, malhaItem(16), it[4], {1.4f, 1.2f, 1.4f}, 0.45f),
     };
     return e;
 }

@@ -42,13 +42,17 @@ engine::MeshPtr porto(bool cidade) {
     return m;
 }
 
-engine::MeshPtr flutuante() {
+// The pier's rules stand its items 0.7 to the `lateral` side of its axis, on the deck (y 0.235)
+// from z -1 to 2.5: the deck's edge on that side runs 0.8 from the axis, so a hull alongside
+// touches them, and the house stands back toward the bank and the other side.
+engine::MeshPtr flutuante(int lateral) {
     auto m = std::make_shared<engine::Mesh>("Flutuante");
     MalhaColorida c(*m);
-    c.caixa({0, -0.6f, 0}, {8, 1.2f, 16}, 0, kMadeira, true);
-    c.caixa({0, 0.6f, -3}, {6, 2.6f, 6}, 0, kVerde);
-    c.telhado({0, 3.2f, -3}, 7, 7, 1.6f, 0, kFerro);
-    c.caixa({0, -3, -10}, {1.2f, 3.4f, 6}, 0, kMadeira);  // gangway to the bank
+    const float meio = -3.2f * static_cast<float>(lateral < 0 ? -1 : 1);
+    c.caixa({meio, -0.965f, 0}, {8, 1.2f, 16}, 0, kMadeira, true);
+    c.caixa({meio, 0.235f, -5}, {6, 2.6f, 6}, 0, kVerde);
+    c.telhado({meio, 2.835f, -5}, 7, 7, 1.6f, 0, kFerro);
+    c.caixa({meio, -3, -10}, {1.2f, 3.4f, 6}, 0, kMadeira);  // gangway to the bank
     return m;
 }
 
@@ -86,7 +90,8 @@ engine::MeshPtr bóia() {
 
 int ConstruirEstruturas(SceneObject& grupo, const MapaRio& mapa, const DadosMundo& dados) {
     int feitos = 0;
-    auto mPorto = porto(false), mCidade = porto(true), mFlut = flutuante(), mBóia = bóia();
+    auto mPorto = porto(false), mCidade = porto(true), mBóia = bóia();
+    auto mFlut = flutuante(1), mFlutEsq = flutuante(-1);
     // Filled-in quays and piers get concrete walls down into the water.
     for (std::size_t i = 0; i < dados.canal.formas.size(); ++i) {
         const FormaMapa& f = dados.canal.formas[i];
@@ -112,7 +117,7 @@ int ConstruirEstruturas(SceneObject& grupo, const MapaRio& mapa, const DadosMund
         }
         for (const DadosFlutuante& f : m.Flutuantes) {
             const LugarResolvido l = resolverLugar(mapa, f.lugar);
-            objeto(grupo, f.Nome, l.posição, l.rumo, mFlut);
+            objeto(grupo, f.Nome, l.posição, l.rumo, f.Lateral < 0 ? mFlutEsq : mFlut);
             ++feitos;
         }
         for (const DadosPontão& t : m.Pontoes) {

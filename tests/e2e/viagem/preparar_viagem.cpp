@@ -7,6 +7,8 @@
 //   viagem_preparar_dados DIR rivais-porto  the same vessels alongside the Porto do Careiro,
 //                                     the player further out looking at the port
 //   viagem_preparar_dados DIR rivais-noite  as noite, with the Parintins competitors close by
+//   viagem_preparar_dados DIR atracado  a voyage in progress, inbound, the speedboat lying alongside
+//                                     the Porto do Careiro's quay with its items waiting
 #include <cstdio>
 #include <string>
 
@@ -59,8 +61,9 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
-    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite") {
-        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite\n", argv[0]);
+    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite" &&
+        caso != "atracado") {
+        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|atracado\n", argv[0]);
         return 2;
     }
     GeografiaRio g;
@@ -94,6 +97,23 @@ int main(int argc, char** argv) {
         p.Sentido = -1;
         p.HoraSalva = 10;
         ok = diantePorto(g, "Porto do Careiro", 24, p);
+    } else if (caso == "atracado") {
+        p.EmViagem = true;
+        p.Sentido = 1;
+        p.HoraSalva = 10;
+        // The saved place is the bow's: the 9.5 x 2.6 hull along the quay's front (6 out), its
+        // side against it, centred on the port.
+        for (const DadosMunicípio& m : g.dados.municípios)
+            for (const DadosPorto& porto : m.Portos)
+                if (porto.Nome == "Porto do Careiro") {
+                    const LugarResolvido l = resolverLugar(g.mundo->mapa(), porto.lugar);
+                    const engine::Vec3 aoLongo{l.paraÁgua.z, 0, -l.paraÁgua.x};
+                    const engine::Vec3 v = l.posição + l.paraÁgua * 7.3f + aoLongo * 4.75f;
+                    p.JogPosX = v.x;
+                    p.JogPosZ = v.z;
+                    p.JogRotY = l.rumo + 90;
+                }
+        ok = p.JogPosX != 0;
     } else if (caso == "volta") {
         p.Sentido = 1;
         p.HoraA = 9;
