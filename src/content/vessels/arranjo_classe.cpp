@@ -133,7 +133,8 @@ Arranjo arranjoDe(const DadosEmbarcação& d) {
         a.nívelCasa = -1;
         a.helmZ = L * 0.3f - 0.8f;
         a.assentosCadeira = {área(0, -hw + 0.4f, hw - 0.4f, L * 0.015f, L * 0.065f)};
-        a.redes = {área(0, -hw + 0.6f, hw - 0.6f, L * 0.09f, L * 0.28f)};
+        // Hammocks aft of the helm: nothing hangs in front of the commander's eyes.
+        a.redes = {área(0, -hw + 0.6f, hw - 0.6f, L * 0.09f, std::min(L * 0.28f, a.helmZ - 0.6f))};
         a.carga = {área(0, -hw + 0.4f, hw - 0.4f, L * 0.34f, L * 0.78f)};
         return a;
     }

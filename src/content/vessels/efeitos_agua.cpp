@@ -26,18 +26,21 @@ struct Jato {
 engine::SceneObject* criarTemplateAguas(engine::World& world, const std::string& nome, float L, float W) {
     engine::SceneObject* raiz = world.createTemplate(nome);
     float escala = std::clamp(W / 3.0f, 0.6f, 3.0f);
-    // Spray leaves the bow up and outward; wash and wake go astern along the surface.
+    // Spray leaves the bow up and outward; wash and wake go astern along the surface. The
+    // water rules throw spray at 10-30 units/s with almost no fall, so a spray droplet lives
+    // only a blink: it rises under a metre and sheets out beside the hull, at the waterline,
+    // instead of hanging in the air as blobs around the helm.
     const Jato jatos[10] = {
-        {"Proa BE", {-40, 75, -10}, 8, 0.35f * escala, 60, 0.7f, 12, 0.85f},
-        {"Proa BB", {-40, -75, 10}, 8, 0.35f * escala, 60, 0.7f, 12, 0.85f},
-        {"Lateral BE", {-25, 120, 0}, 10, 0.3f * escala, 40, 0.6f, 15, 0.7f},
-        {"Lateral BB", {-25, -120, 0}, 10, 0.3f * escala, 40, 0.6f, 15, 0.7f},
-        {"Lateral 2 BE", {-10, 150, 0}, 3, 0.45f * escala, 25, 1.0f, 15, 0.55f},
-        {"Lateral 2 BB", {-10, -150, 0}, 3, 0.45f * escala, 25, 1.0f, 15, 0.55f},
-        {"Popa", {-8, 180, 0}, 4, 0.7f * escala, 40, 1.4f, 20, 0.6f},
-        {"Popa BE", {-8, 160, 0}, 3.5f, 0.6f * escala, 25, 1.3f, 18, 0.5f},
-        {"Popa BB", {-8, 200, 0}, 3.5f, 0.6f * escala, 25, 1.3f, 18, 0.5f},
-        {"Esteira", {0, 180, 0}, 1.5f, 1.0f, 20, std::clamp(L / 4.0f, 2.0f, 8.0f), 6, 0.35f},
+        {"Proa BE", {-20, 75, -10}, 8, 0.2f * escala, 140, 0.15f, 10, 0.8f},
+        {"Proa BB", {-20, -75, 10}, 8, 0.2f * escala, 140, 0.15f, 10, 0.8f},
+        {"Lateral BE", {-10, 120, 0}, 10, 0.2f * escala, 90, 0.15f, 12, 0.7f},
+        {"Lateral BB", {-10, -120, 0}, 10, 0.2f * escala, 90, 0.15f, 12, 0.7f},
+        {"Lateral 2 BE", {-5, 150, 0}, 3, 0.3f * escala, 30, 0.6f, 12, 0.5f},
+        {"Lateral 2 BB", {-5, -150, 0}, 3, 0.3f * escala, 30, 0.6f, 12, 0.5f},
+        {"Popa", {-4, 180, 0}, 4, 0.45f * escala, 40, 1.0f, 18, 0.55f},
+        {"Popa BE", {-4, 160, 0}, 3.5f, 0.4f * escala, 25, 1.0f, 16, 0.45f},
+        {"Popa BB", {-4, 200, 0}, 3.5f, 0.4f * escala, 25, 1.0f, 16, 0.45f},
+        {"Esteira", {0, 180, 0}, 1.5f, 0.7f * escala, 20, std::clamp(L / 4.0f, 2.0f, 8.0f), 6, 0.35f},
     };
     for (const Jato& j : jatos) {
         engine::SceneObject* o = world.createObject(j.nome, raiz);
@@ -49,7 +52,7 @@ engine::SceneObject* criarTemplateAguas(engine::World& world, const std::string&
         e->emissionRate = j.taxa;
         e->lifetime = j.vida;
         e->coneAngle = j.cone;
-        e->sizeGrowth = 0.8f;
+        e->sizeGrowth = j.vida < 0.3f ? 2.0f : 0.8f;
         e->gravityModifier = 0.1f;
         e->maxParticles = 200;
     }

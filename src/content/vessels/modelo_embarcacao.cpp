@@ -59,10 +59,23 @@ Vec3 posiçãoComandante(const Montagem& m) {
     return {m.a.helmX, y, m.a.helmZ};
 }
 
+// The commander's eye: standing (seated in a cabin with low windows) a little way behind the
+// wall ahead of the helm, under its window's header, so that the view centre (10° down) runs
+// through the middle of the window to the river ahead and the wheel stays at the bottom.
+Vec3 olhoComandante(const Montagem& m) {
+    Vec3 assento = posiçãoComandante(m);
+    if (m.a.paraBrisa) return assento + Vec3{0, 1.6f, 0.0f};
+    float altura = std::clamp(m.pontos.vergaComando - 0.15f, 1.2f, 1.65f);
+    float z = m.pontos.frenteComando > 0 ? m.pontos.frenteComando - 0.6f : assento.z;
+    return {assento.x, assento.y + altura, z};
+}
+
 void montarPainel(Montagem& m, ConfBarco& conf) {
     Vec3 assento = posiçãoComandante(m);
+    Vec3 pos = assento + Vec3{0, 0.92f, 0.66f};
+    if (!m.a.paraBrisa) pos.z = olhoComandante(m).z + 0.42f;
     // The helm leans toward the commander; its own y is the wheel's axle.
-    SceneObject* painel = m.filho("Painel", nullptr, assento + Vec3{0, 0.92f, 0.66f}, {-55, 0, 0});
+    SceneObject* painel = m.filho("Painel", nullptr, pos, {-55, 0, 0});
     conf.Painel = painel;
     SceneObject* volante = m.filho("Volante", painel, {0, 0.04f, 0});
     m.malha(volante, malhaVolante(), {m.cores.madeira});
@@ -80,7 +93,7 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
     SceneObject* grupo = m.filho("Cameras", nullptr, {0, yGrupo, 0});
     conf.Cameras = grupo;
     int n = std::max(2, m.d.Cameras);
-    Vec3 olho = posiçãoComandante(m) + Vec3{0, 1.38f, -0.2f};
+    Vec3 olho = olhoComandante(m);
     auto rigComCâmera = [&](const std::string& nome, Vec3 posMundo, Vec3 euler, float fov) {
         SceneObject* rig = m.filho(nome, grupo, posMundo - Vec3{0, yGrupo, 0}, euler);
         auto* cam = rig->addComponent<engine::Camera>();
@@ -90,7 +103,7 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
         return rig;
     };
     std::vector<SceneObject*> rigs;
-    rigs.push_back(rigComCâmera("Camera Comandante", olho, {10, 0, 0}, 65));
+    rigs.push_back(rigComCâmera("Camera Comandante", olho, {10, 0, 0}, 70));
     float yTopo = m.pontos.alturaTopo;
     for (int i = 1; i < n - 1; ++i) {
         if (i % 2 == 1)
@@ -99,9 +112,10 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
             rigs.push_back(rigComCâmera("Camera Popa", {0, yTopo + 0.8f, 0.4f}, {15, 180, 0}, 70));
     }
     // The external rig turns about midships; its camera sits on its first child, pulled back.
-    // Turned to the starboard quarter, so that even the customization's close pull-back
-    // (a quarter of the length) leaves the camera outside the hull.
-    SceneObject* externa = m.filho("Camera Externa", grupo, {0.1f, 0, m.L / 2}, {15, -60, 0});
+    // Turned to the port quarter, so that even the customization's close pull-back (a quarter
+    // of the length) leaves the camera outside the hull; a vessel leaves port with its
+    // starboard side to the quay, so pulled far back it looks from over the river, not the town.
+    SceneObject* externa = m.filho("Camera Externa", grupo, {0.1f, 0, m.L / 2}, {15, 70, 0});
     SceneObject* lente = m.filho("Camera", externa, {0, 0.8f, -0.2f * m.L});
     auto* cam = lente->addComponent<engine::Camera>();
     cam->fieldOfView = 60;

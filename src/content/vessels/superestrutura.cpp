@@ -115,7 +115,7 @@ void curral(ConstrutorMalha& c, Vec3 a, Vec3 b, float altura) {
 
 // Four walls of a box-shaped space, windows on each side by its length.
 void caixaFechada(MalhasSuperestrutura& m, const NívelArranjo& n, float y, float h, float peitoril, float verga,
-                  float passoJanela) {
+                  float passoJanela, bool comFrente = true) {
     float x0 = n.xCentro - n.meiaLargura, x1 = n.xCentro + n.meiaLargura;
     int jl = std::max(1, static_cast<int>((n.z1 - n.z0) / passoJanela));
     // An odd count across keeps a window, not a pillar, in front of the helm.
@@ -123,7 +123,7 @@ void caixaFechada(MalhasSuperestrutura& m, const NívelArranjo& n, float y, floa
     if (jt % 2 == 0) ++jt;
     paredeComJanelas(m, {x1, y, n.z0}, {x1, y, n.z1}, h, jl, peitoril, verga, {1, 0, 0}, SlotCabine);
     paredeComJanelas(m, {x0, y, n.z0}, {x0, y, n.z1}, h, jl, peitoril, verga, {-1, 0, 0}, SlotCabine);
-    paredeComJanelas(m, {x0, y, n.z1}, {x1, y, n.z1}, h, jt, peitoril, verga, {0, 0, 1}, SlotCabine);
+    if (comFrente) paredeComJanelas(m, {x0, y, n.z1}, {x1, y, n.z1}, h, jt, peitoril, verga, {0, 0, 1}, SlotCabine);
     paredeComJanelas(m, {x0, y, n.z0}, {x1, y, n.z0}, h, jt, peitoril, verga, {0, 0, -1}, SlotCabine);
 }
 
@@ -140,7 +140,7 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         float topo = H, z = 0.3f;
         for (std::size_t k = 0; k < a.níveis.size(); ++k) {
             float yk = a.alturaPiso(H, a.pisoDe(k) + 1);
-            if (yk >= topo) {
+            if (yk > topo) {
                 topo = yk;
                 z = a.níveis[k].z0 + 0.1f;
             }
@@ -157,8 +157,14 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         if (piso > 0) laje(m, x0, x1, n.z0, n.z1, y, SlotConvés);
         switch (n.lado) {
             case LadoNível::Fechado:
-                caixaFechada(m, n, y, h - kLaje, std::min(1.0f, h * 0.4f), h - 0.55f, 1.5f);
+            {
+                // The cabin the helm is in gets taller windows; a raked glazed nose is its front.
+                const bool comando = a.nívelCasa < 0 && static_cast<int>(k) == std::max(0, a.helmNível);
+                const bool nariz = k == 0 && a.frenteInclinada;
+                caixaFechada(m, n, y, h - kLaje, std::min(1.0f, h * 0.4f), comando ? h - kLaje - 0.2f : h - 0.55f, 1.5f,
+                             !nariz);
                 break;
+            }
             case LadoNível::Aberto:
                 pilares(m.casco, x0 + 0.06f, x1 - 0.06f, n.z0 + 0.06f, n.z1 - 0.06f, y, h - kLaje);
                 if (piso > 0) {
@@ -200,7 +206,16 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         float z0 = n.z1, z1 = n.z1 + std::min(1.6f, L * 0.07f);
         Vec3 inclinada = Vec3{0, z1 - z0, yAlto - yBaixo}.normalized();
         m.casco.quad(SlotCabine, {x0, y0, z1}, {x1, y0, z1}, {x1, yBaixo, z1}, {x0, yBaixo, z1}, {0, 0, 1});
-        m.casco.quad(SlotCabine, {x0, yBaixo, z1}, {x1, yBaixo, z1}, {x1, yAlto, z0}, {x0, yAlto, z0}, inclinada);
+        // The slope is open where the glazing band is, so the helm behind it sees out.
+        auto naRampa = [&](float x, float t) { return Vec3{x, yBaixo + (yAlto - yBaixo) * t, z1 + (z0 - z1) * t}; };
+        auto faixa = [&](float xa, float xb, float ta, float tb) {
+            m.casco.quad(SlotCabine, naRampa(xa, ta), naRampa(xb, ta), naRampa(xb, tb), naRampa(xa, tb), inclinada);
+            m.forro.quad(0, naRampa(xa, ta), naRampa(xb, ta), naRampa(xb, tb), naRampa(xa, tb), -inclinada);
+        };
+        faixa(x0, x1, 0, 0.25f);
+        faixa(x0, x1, 0.85f, 1);
+        faixa(x0, x0 + 0.12f, 0.25f, 0.85f);
+        faixa(x1 - 0.12f, x1, 0.25f, 0.85f);
         for (float x : {x0, x1}) {
             Vec3 lado{x < n.xCentro ? -1.0f : 1.0f, 0, 0};
             m.casco.quad(SlotCabine, {x, y0, z0}, {x, y0, z1}, {x, yBaixo, z1}, {x, yAlto, z0}, lado);
@@ -211,7 +226,15 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         m.vidro.quadDuplo(0, ponto(x0 + 0.12f, 0.25f), ponto(x1 - 0.12f, 0.25f), ponto(x1 - 0.12f, 0.85f), ponto(x0 + 0.12f, 0.85f));
         m.vidro.viga(1, ponto(x0 + 0.1f, 0.85f), ponto(x1 - 0.1f, 0.85f), 0.05f);
         m.vidro.viga(1, ponto(x0 + 0.1f, 0.25f), ponto(x1 - 0.1f, 0.25f), 0.05f);
-        m.vidro.viga(1, ponto(n.xCentro, 0.25f), ponto(n.xCentro, 0.85f), 0.05f);
+        // Mullions at the thirds: the middle of the nose stays clear ahead of the helm.
+        for (float f : {1.0f / 3, 2.0f / 3}) {
+            float x = x0 + (x1 - x0) * f;
+            m.vidro.viga(1, ponto(x, 0.25f), ponto(x, 0.85f), 0.05f);
+        }
+        if (a.nívelCasa < 0) {
+            p.frenteComando = z0;
+            p.vergaComando = yBaixo + (yAlto - yBaixo) * 0.85f - H;
+        }
         laje(m, x0, x1, z0 - 0.05f, z0 + 0.3f, yAlto + kLaje, SlotTeto);
     }
 
@@ -227,7 +250,11 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         bool sobreTeto = true;
         for (std::size_t j = 0; j < a.níveis.size(); ++j)
             if (a.pisoDe(j) == a.nívelCasa) sobreTeto = false;
-        caixaFechada(m, c, yCasa, sobreTeto ? hc : h - kLaje, 0.95f, sobreTeto ? hc - 0.35f : h - 0.5f, 1.1f);
+        // Tall windows: a standing helmsman looks out under the header, not at it.
+        const float vergaCasa = sobreTeto ? hc - 0.25f : h - kLaje - 0.2f;
+        caixaFechada(m, c, yCasa, sobreTeto ? hc : h - kLaje, 0.95f, vergaCasa, 1.1f);
+        p.frenteComando = c.z1;
+        p.vergaComando = std::min(vergaCasa, (sobreTeto ? hc : h - kLaje) - 0.05f);
         float yTeto = yCasa + (sobreTeto ? hc : h);
         if (sobreTeto) {
             laje(m, c.xCentro - c.meiaLargura - 0.25f, c.xCentro + c.meiaLargura + 0.25f, c.z0 - 0.1f, c.z1 + 0.35f,
@@ -238,6 +265,12 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         p.frenteCasa = {c.xCentro, yTeto, c.z1};
         p.alturaTopo = std::max(p.alturaTopo, yTeto);
     } else if (!a.níveis.empty()) {
+        // Steered from inside a cabin: the cabin's own front wall is ahead of the helm.
+        const NívelArranjo& frente = a.níveis[static_cast<std::size_t>(std::clamp<int>(a.helmNível, 0, static_cast<int>(a.níveis.size()) - 1))];
+        if (p.frenteComando <= 0) {
+            p.frenteComando = frente.z1;
+            p.vergaComando = h - kLaje - 0.2f;
+        }
         const NívelArranjo& t = a.níveis.back();
         float yTeto = a.alturaPiso(H, a.pisoDe(a.níveis.size() - 1) + 1);
         p.topoCasa = {t.xCentro, yTeto, (t.z0 + t.z1) / 2};
@@ -265,6 +298,8 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
         m.porta.caixa(2, (m0 + n1) * 0.5f + Vec3{0.15f, 0, -0.03f}, {0.04f, 0.12f, 0.04f});
         p.topoCasa = {a.helmX, H + 1.1f, zc};
         p.frenteCasa = p.topoCasa;
+        p.frenteComando = zc + 0.05f;
+        p.vergaComando = 1.05f;
     }
 
     // Doors: a gangway door in each side of the lowest deck (a cabin door on the launches).
@@ -347,14 +382,16 @@ PontosSuperestrutura construirSuperestrutura(MalhasSuperestrutura m, const Arran
 
     // Fishing boat's mast and boom forward of the wheelhouse.
     if (a.mastro) {
+        // Stepped to port with the boom along the port side, clear of the helm's centre window.
         float zm = L * 0.36f;
+        float xm = -W * 0.3f;
         float alt = std::clamp(L * 0.35f, 3.0f, 6.5f);
-        m.casco.cilindro(SlotDetalhe, {0, H, zm}, 0.09f, alt, 8);
-        Vec3 topo{0, H + alt * 0.85f, zm};
-        Vec3 ponta{0, H + 1.6f, L * 0.8f};
+        m.casco.cilindro(SlotDetalhe, {xm, H, zm}, 0.09f, alt, 8);
+        Vec3 topo{xm, H + alt * 0.85f, zm};
+        Vec3 ponta{xm * 0.8f, H + 1.6f, L * 0.8f};
         m.casco.viga(SlotDetalhe, topo, ponta, 0.08f);
-        m.casco.viga(SlotDetalhe, {0, H + alt, zm}, {0, H + 0.3f, L * 0.97f}, 0.03f);
-        p.mastro = {0, H + alt, zm};
+        m.casco.viga(SlotDetalhe, {xm, H + alt, zm}, {xm * 0.5f, H + 0.3f, L * 0.95f}, 0.03f);
+        p.mastro = {xm, H + alt, zm};
     }
 
     // Tanker: a pipe run along the centreline and tank domes.

@@ -23,6 +23,8 @@ struct PontosSuperestrutura {
     engine::Vec3 mastro;        ///< top of the mast
     engine::Vec3 popa;          ///< foot of the flag staff at the stern
     float alturaTopo = 0;       ///< highest roof above the keel, metres
+    float frenteComando = 0;    ///< z of the wall (or windscreen) ahead of the helm
+    float vergaComando = 0;     ///< top of the window ahead of the helm, above the helm's floor
 };
 
 /// Builds everything above the main deck for one vessel.

@@ -1,0 +1,34 @@
+// Writes the save files of a player who owns one catalog vessel, with engine and reverser,
+// and has no voyage saved, so the next voyage leaves Manaus:
+//   viagem_preparar_frota DIR CODE     (CODE: a catalog vessel code, e.g. "BAR16-4.4")
+#include <cstdio>
+#include <string>
+
+#include "platform/core/world.h"
+#include "records/dados_gerais.h"
+#include "records/sistema.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DIR CODE\n", argv[0]);
+        return 2;
+    }
+    engine::WorldConfig cfg;
+    cfg.dataDirectory = argv[1];
+    engine::World mundo(cfg);
+    mundo.createPersistent("Sistema")->addComponent<Sistema>();
+
+    DadosGerais d;
+    d.EmbJogador = argv[2];
+    d.Titulo = {true};
+    d.Codigos = {argv[2]};
+    d.Nomeclatura = {"Curumim"};
+    d.PortoRegistro = {"Manaus"};
+    d.Pinturas = {"0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
+    d.Combustivel = {100};
+    d.Fretante = {0};
+    d.Defensas = {2};
+    d.Motores = {1};
+    d.Reversores = {1};
+    return Sistema::SalvarDados(d) ? 0 : 1;
+}
