@@ -109,7 +109,12 @@ void montarCâmeras(Montagem& m, ConfBarco& conf, const OpçõesModelo& op) {
         if (i % 2 == 1)
             rigs.push_back(rigComCâmera("Camera Proa", {0, m.casco.alturaConvés(m.L * 0.9f) + 1.7f, m.L * 0.9f}, {8, 0, 0}, 70));
         else
-            rigs.push_back(rigComCâmera("Camera Popa", {0, yTopo + 0.8f, 0.4f}, {15, 180, 0}, 70));
+        {
+            // Over the top roof, a little forward of the ensign and to starboard of it, looking
+            // back down over the after decks to the wake.
+            const Vec3 bandeira = m.pontos.popa;
+            rigs.push_back(rigComCâmera("Camera Popa", {m.W * 0.3f, yTopo + 1.0f, bandeira.z + 1.5f}, {18, 180, 0}, 70));
+        }
     }
     // The external rig turns about midships; its camera sits on its first child, pulled back.
     // Turned to the port quarter, so that even the customization's close pull-back (a quarter

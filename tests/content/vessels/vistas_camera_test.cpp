@@ -114,4 +114,43 @@ TEST_F(VistasCamera, TheCommanderLooksOutOverTheBow) {
     }
 }
 
+// The bow and stern views look out from where nothing stands right in front of the lens.
+TEST_F(VistasCamera, TheOnboardViewsAreNotBlockedAtTheLens) {
+    for (const DadosEmbarcação& d : leitura_.dados.Embarcações) {
+        ConfBarco* b = ConstruirModeloEmbarcação(*world_, d);
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->Código());
+        for (std::size_t r = 1; r + 1 < b->Cameras->childCount(); ++r) {
+            SceneObject* rig = b->Cameras->child(r);
+            for (float pitch : {0.0f, 10.0f})
+                for (float yaw : {-15.0f, 0.0f, 15.0f}) {
+                    const Vec3 dir = (rig->rotation() * engine::Quat::euler({-pitch, yaw, 0}) * Vec3::forward()).normalized();
+                    Acerto a;
+                    lançar(b->object(), rig->position(), dir, a);
+                    EXPECT_GT(a.t, 2.0f) << rig->name() << " pitch " << pitch << " yaw " << yaw << ": " << a.onde;
+                }
+        }
+    }
+}
+
+// The external view at the ends of its slider (0.3 and 3 lengths), placed the way the voyage
+// places it: above the river and outside the hull's box, with the vessel ahead of the lens.
+TEST_F(VistasCamera, TheExternalViewStaysAboveTheRiverAndOutsideTheHull) {
+    for (const DadosEmbarcação& d : leitura_.dados.Embarcações) {
+        ConfBarco* b = ConstruirModeloEmbarcação(*world_, d);
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->Código());
+        SceneObject* externa = b->Cameras->child(b->Cameras->childCount() - 1);
+        externa->setLocalPosition({0.1f, 0, d.Comprimento / 2});
+        for (float distância : {0.3f, 3.0f}) {
+            externa->child(0)->setLocalPosition({0, 0.5f, -(distância * d.Comprimento)});
+            const Vec3 lente = externa->child(0)->position();
+            EXPECT_GT(lente.y, d.Altura + 1.0f) << distância;
+            EXPECT_GT(std::fabs(lente.x), d.Largura / 2) << distância;
+            const Vec3 meio{0, d.Altura, d.Comprimento / 2};
+            EXPECT_GT(engine::dot(externa->child(0)->forward(), (meio - lente).normalized()), 0.8f) << distância;
+        }
+    }
+}
+
 }  // namespace
