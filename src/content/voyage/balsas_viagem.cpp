@@ -22,8 +22,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kConvés = 1.0f;     ///< deck height above the waterline, metres
-constexpr float kFundo = -1.6f;     ///< bottom below the waterline
+constexpr float kConvés = 2.2f;     ///< deck height above the empty waterline, metres
+constexpr float kFundo = -0.8f;     ///< bottom below the empty waterline
 constexpr float kRampaProa = 3.5f;  ///< length of the raked bow
 
 engine::MaterialPtr mat(const std::string& nome, Color cor, float brilho = 0.25f) {
