@@ -15,7 +15,11 @@ build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-60}"
 reps="${3:-1}"
 game="$build/src/app/tucunavi"
-peer="$root/../shared/perfpeer"
+# ../shared/perfpeer beside the checkout (a worktree: beside the main checkout), or $PERFPEER.
+peer="${PERFPEER:-$root/../shared/perfpeer}"
+if [ ! -f "$peer/river_scene.cpp" ] && common="$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null)"; then
+    peer="$(dirname "$common")/../shared/perfpeer"
+fi
 [ -x "$game" ] || { echo "no game at $game"; exit 1; }
 [ -f "$peer/river_scene.cpp" ] || { echo "missing: $peer (the bare-engine reference scene); no comparison possible"; exit 1; }
 
@@ -102,7 +106,8 @@ for r in $(seq 1 "$reps"); do
     echo "rep $r: voyage / bare mean fps = $(echo "scale=2; $vm / $bm" | bc)"
 done
 if [ "${GLCOUNT:-0}" = 1 ]; then
-    demo "$work/gl" "$tools/glcount.so" || exit 1
+    demo "$work/gl" "$tools/swaphook.so $tools/glcount.so" || exit 1
+    [ -n "${GLCOUNT_KEEP:-}" ] && cp "$work/gl/gl" "$GLCOUNT_KEEP"
     python3 - "$work/gl/gl" <<'PY'
 import sys, statistics as st
 rows = [l.split() for l in open(sys.argv[1]) if l.strip() and not l.startswith('#')]

@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "world/geo/camadas_desenho.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -352,6 +353,11 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     cam->farClip = 900;
     cam->depth = -5;
     cam->targetTexture = std::make_shared<engine::Texture>("Minimapa", 256, 256);
+    // Land, water, vessels and the markers; not the canopy, the building blocks and the lit
+    // windows, which drew the scene a second time (docs/performance.md).
+    cam->hideLayer(kCamadaCopa);
+    cam->hideLayer(kCamadaPrédios);
+    cam->hideLayer(2);
 
     auto marcador = [&](const std::string& nome, SceneObject* pai, engine::MeshPtr malha, Color cor) {
         SceneObject* o = w.createObject(nome, pai);

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/geo/camadas_desenho.h"
 #include "world/geo/mapa_rio.h"
 #include "world/geo/mundo_rio.h"
 
@@ -63,6 +64,7 @@ int publicar(SceneObject& grupo, const std::string& nome, const Vec3& origem, co
     engine::World& w = grupo.world();
     if (!par.prédios->vertices.empty()) {
         SceneObject* o = w.createObject(nome, &grupo);
+        o->setLayer(kCamadaPrédios);
         o->setPosition(origem);
         auto* r = o->addComponent<engine::MeshRenderer>(par.prédios, std::vector<engine::MaterialPtr>{materialPrédios()});
         r->castShadows = true;

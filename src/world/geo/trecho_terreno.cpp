@@ -1,6 +1,7 @@
 #include "world/geo/trecho_terreno.h"
 
 #include "platform/core/scene_object.h"
+#include "world/geo/camadas_desenho.h"
 #include "platform/core/world.h"
 #include "platform/physics/height_field_shape.h"
 #include "platform/render/mesh_renderer.h"
@@ -18,7 +19,7 @@ void TrechoTerreno::construir() {
     forma->setHeights(GeradorTrecho::kAmostras, GeradorTrecho::kAmostras, dados_->alturas, GeradorTrecho::kCélula);
     if (dados_->vegetação) {
         engine::SceneObject* copa = o.world().createObject("Vegetação", &o);
-        copa->setLayer(o.layer());
+        copa->setLayer(kCamadaCopa);
         auto* r = copa->addComponent<engine::MeshRenderer>(dados_->vegetação, std::vector<engine::MaterialPtr>{mundo->materialCopa});
         r->castShadows = false;
     }

@@ -4,6 +4,7 @@
 #include "geografia_real.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/geo/camadas_desenho.h"
 #include "world/geo/mapa_rio.h"
 #include "world/geo/trecho_terreno.h"
 
@@ -37,7 +38,7 @@ TEST(MundoNaCena, TemplatesTilesBuildingsAndNightWindows) {
             ASSERT_NE(r->material(), nullptr);
             EXPECT_NE(r->material()->emission, engine::Color::black()) << "lit windows glow";
         } else {
-            EXPECT_EQ(c->layer(), 0) << c->name();
+            EXPECT_EQ(c->layer(), kCamadaPrédios) << c->name() << ": the blocks the minimap leaves out";
             ++prédios;
         }
     }
