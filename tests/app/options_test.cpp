@@ -36,9 +36,10 @@ TEST(Options, EveryOptionReachesTheOptionsAndTheWorldConfig) {
 TEST(Options, HelpAndVersion) {
     EXPECT_TRUE(parseOptions(std::vector<std::string>{"--help"}).options.showHelp);
     EXPECT_TRUE(parseOptions(std::vector<std::string>{"--version"}).options.showVersion);
+    EXPECT_TRUE(parseOptions(std::vector<std::string>{"--demo", "--data-dir", "/tmp/d"}).options.demo);
     EXPECT_EQ(app::versionText().rfind("Tucunavi ", 0), 0u);
     for (const char* name : {"--headless", "--script", "--data-dir", "--pictures-dir", "--seed", "--size",
-                             "--fullscreen", "--frames", "--version", "--help"})
+                             "--fullscreen", "--frames", "--demo", "--version", "--help"})
         EXPECT_NE(app::usageText().find(name), std::string::npos) << name;
 }
 
@@ -71,4 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--size", "0x720"}, "--size needs WIDTHxHEIGHT in pixels, each from 160 to 16384, not '0x720'"},
         BadLine{{"--size", "1280x-720"},
                 "--size needs WIDTHxHEIGHT in pixels, each from 160 to 16384, not '1280x-720'"},
-        BadLine{{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"}));
+        BadLine{{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
+        BadLine{{"--demo", "--script", "a.txt"}, "--demo plays its own script and takes no --script"},
+        BadLine{{"--demo=1"}, "option --demo takes no value"}));

@@ -1,6 +1,7 @@
 // The whole program after the command line, headless: boot scene, script, exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "../platform/core/test_world.h"
@@ -60,4 +61,45 @@ TEST_F(RunGameTest, FrameLimitEndsAHeadlessRunWithoutScript) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::runGame(options), 0);
     testing::internal::GetCapturedStderr();
+}
+
+// The game's own commands are known to every script: a wrong `pilot` line stops the run
+// before its first frame with the pilot's own reason, not as an unknown command.
+TEST_F(RunGameTest, ScriptsKnowTheGamesPilotCommand) {
+    EXPECT_EQ(run("wait 1\npilot\n"), 1);
+    EXPECT_EQ(err, "line 2: pilot needs a TARGET: an object's name or x z\n");
+    EXPECT_EQ(run("pilot PS-01 depressa\n"), 1);
+    EXPECT_EQ(err, "line 1: pilot's SPEED must be a positive number, not \"depressa\"\n");
+}
+
+TEST_F(RunGameTest, TheDemoNeverPlaysOverSavedProgress) {
+    std::filesystem::create_directories(options.dataDirectory);
+    std::ofstream(options.dataDirectory + "/Progresso.save") << "x";
+    options.demo = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::runGame(options), 1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("holds saved progress"), std::string::npos) << err;
+}
+
+// In a directory of its own, or a temporary one that is gone afterwards, the demo's script
+// parses and plays its first frames (the whole voyage is the e2e test's business).
+TEST_F(RunGameTest, TheDemoStartsInANewOrATemporaryDirectory) {
+    options.demo = true;
+    options.frames = 30;
+    auto temporárias = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            n += e.path().filename().string().rfind("tucunavi-demo-", 0) == 0;
+        return n;
+    };
+    const int antes = temporárias();
+    for (const std::string& pasta : {options.dataDirectory, std::string()}) {
+        options.dataDirectory = pasta;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app::runGame(options), 0) << pasta;
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("line "), std::string::npos) << err;
+    }
+    EXPECT_EQ(temporárias(), antes) << "the demo's temporary directory is removed at the end";
 }
