@@ -28,7 +28,7 @@ std::string RoteiroDemo() {
            "wait 2\n"
            "click CatMotor\n"
            // A stronger engine than the first, so the riverboat gets on at a pace worth watching.
-           "click CustProximo\nclick CustProximo\n"
+           "click CustProximo\nclick CustProximo\nclick CustProximo\nclick CustProximo\nclick CustProximo\n"
            "click AcaoCustomizacao\n"
            "click Confirmar\n"
            "wait 1\n"

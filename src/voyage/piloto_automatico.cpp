@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <queue>
 
 #include "catalog/conf_barco.h"
 #include "platform/core/world.h"
@@ -38,6 +41,73 @@ engine::Vec3 AfastarDaMargem(const MapaRio& mapa, engine::Vec3 p, float folga) {
         p.z -= gz / g * kPassoAmostra;
     }
     return p;
+}
+
+// A way round over water from `a` to `b` where the straight line crosses land (near the
+// Manaus harbour the route runs over a spit): the cheapest path over a grid of 4-unit
+// cells within 150 units of both ends, through cells at least half the margin off the
+// banks, dearer the closer to a bank. Empty when there is none; the ends not included.
+std::vector<engine::Vec3> Contornar(const MapaRio& mapa, engine::Vec3 a, engine::Vec3 b, float folga) {
+    constexpr float c = 4, borda = 150;
+    const float x0 = std::min(a.x, b.x) - borda, z0 = std::min(a.z, b.z) - borda;
+    const int nx = static_cast<int>((std::fabs(a.x - b.x) + 2 * borda) / c) + 1;
+    const int nz = static_cast<int>((std::fabs(a.z - b.z) + 2 * borda) / c) + 1;
+    if (static_cast<long>(nx) * nz > 250000) return {};
+    const float mínima = folga * 0.5f;
+    std::vector<float> margem(static_cast<std::size_t>(nx) * nz, std::numeric_limits<float>::quiet_NaN());
+    auto célula = [&](int i, int k) -> float {
+        float& m = margem[static_cast<std::size_t>(k) * nx + i];
+        if (std::isnan(m)) m = -mapa.distânciaMargem(x0 + i * c, z0 + k * c);
+        return m;
+    };
+    auto índice = [&](engine::Vec3 p, int& i, int& k) {
+        i = std::clamp(static_cast<int>(std::lround((p.x - x0) / c)), 0, nx - 1);
+        k = std::clamp(static_cast<int>(std::lround((p.z - z0) / c)), 0, nz - 1);
+    };
+    int ia, ka, ib, kb;
+    índice(a, ia, ka);
+    índice(b, ib, kb);
+    const std::size_t n = static_cast<std::size_t>(nx) * nz;
+    std::vector<float> custo(n, std::numeric_limits<float>::infinity());
+    std::vector<std::int32_t> veio(n, -1);
+    using Nó = std::pair<float, std::int32_t>;
+    std::priority_queue<Nó, std::vector<Nó>, std::greater<Nó>> fila;
+    const std::int32_t início = ka * nx + ia, fim = kb * nx + ib;
+    custo[static_cast<std::size_t>(início)] = 0;
+    fila.push({0, início});
+    auto h = [&](int i, int k) { return c * std::hypot(static_cast<float>(i - ib), static_cast<float>(k - kb)); };
+    while (!fila.empty()) {
+        const auto [f, u] = fila.top();
+        fila.pop();
+        if (u == fim) break;
+        const int ui = u % nx, uk = u / nx;
+        if (f - h(ui, uk) > custo[static_cast<std::size_t>(u)] + 1e-3f) continue;
+        for (int dk = -1; dk <= 1; ++dk)
+            for (int di = -1; di <= 1; ++di) {
+                const int vi = ui + di, vk = uk + dk;
+                if ((!di && !dk) || vi < 0 || vk < 0 || vi >= nx || vk >= nz) continue;
+                const std::int32_t v = vk * nx + vi;
+                const float m = célula(vi, vk);
+                if (m < mínima && v != fim) continue;
+                const float passo = c * ((di && dk) ? 1.4142f : 1.0f) * (1 + std::max(0.0f, folga - m) * 0.3f);
+                const float novo = custo[static_cast<std::size_t>(u)] + passo;
+                if (novo < custo[static_cast<std::size_t>(v)]) {
+                    custo[static_cast<std::size_t>(v)] = novo;
+                    veio[static_cast<std::size_t>(v)] = u;
+                    fila.push({novo + h(vi, vk), v});
+                }
+            }
+    }
+    if (veio[static_cast<std::size_t>(fim)] < 0) return {};
+    std::vector<engine::Vec3> volta;
+    for (std::int32_t u = veio[static_cast<std::size_t>(fim)]; u >= 0 && u != início; u = veio[static_cast<std::size_t>(u)])
+        volta.push_back({x0 + static_cast<float>(u % nx) * c, 0, z0 + static_cast<float>(u / nx) * c});
+    std::reverse(volta.begin(), volta.end());
+    // Only the cells where the way turns, every fifth at least.
+    std::vector<engine::Vec3> pontos;
+    for (std::size_t k = 0; k < volta.size(); ++k)
+        if (k % 5 == 4 || k + 1 == volta.size()) pontos.push_back(volta[k]);
+    return pontos;
 }
 
 }  // namespace
@@ -85,8 +155,19 @@ std::vector<engine::Vec3> PlanejarCaminho(const MapaRio* mapa, engine::Vec3 de, 
     std::vector<engine::Vec3> caminho;
     engine::Vec3 aqui = de;
     std::size_t i = 0;
+    bool contornou = false;
     while (i < pontos.size()) {
         std::size_t j = i;
+        // The next point is behind land even with no margin at all: go round it once.
+        if (!contornou && !LinhaNaÁgua(mapa, aqui, pontos[i], 0)) {
+            contornou = true;
+            const std::vector<engine::Vec3> desvio = Contornar(*mapa, aqui, pontos[i], folga);
+            if (!desvio.empty()) {
+                caminho.insert(caminho.end(), desvio.begin(), desvio.end());
+                aqui = desvio.back();
+                continue;
+            }
+        }
         float margem = folga;
         while (margem > 0 && !LinhaNaÁgua(mapa, aqui, pontos[j], margem)) margem = margem > 2 ? margem * 0.5f : 0;
         while (j + 1 < pontos.size() && LinhaNaÁgua(mapa, aqui, pontos[j + 1], margem)) ++j;
@@ -217,7 +298,15 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     if (++quadros_ % kQuadrosVisada == 0)
         while (próximo_ + 1 < caminho_.size() && LinhaNaÁgua(mapa_, aqui, caminho_[próximo_ + 1], folga_)) ++próximo_;
     const float raioPasso = std::max(25.0f, barco.Comprimento);
-    while (próximo_ + 1 < caminho_.size() && Horizontal(aqui, caminho_[próximo_]) < raioPasso) ++próximo_;
+    // A waypoint close by is left for the next one when the way on is clear of the banks from
+    // here (cutting a bend's corner is what runs a hull aground), or once it is abeam or
+    // astern on the way on (circling back to it would be worse).
+    while (próximo_ + 1 < caminho_.size() && Horizontal(aqui, caminho_[próximo_]) < raioPasso) {
+        const engine::Vec3 wp = caminho_[próximo_], seguinte = caminho_[próximo_ + 1];
+        const bool passou = (aqui.x - wp.x) * (seguinte.x - wp.x) + (aqui.z - wp.z) * (seguinte.z - wp.z) > 0;
+        if (!passou && !LinhaNaÁgua(mapa_, aqui, seguinte, folga_ * 0.5f)) break;
+        ++próximo_;
+    }
     const engine::Vec3 ponto = caminho_.empty() ? alvo_ : caminho_[próximo_];
 
     float resta = Horizontal(aqui, ponto);
