@@ -353,11 +353,13 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     cam->farClip = 900;
     cam->depth = -5;
     cam->targetTexture = std::make_shared<engine::Texture>("Minimapa", 256, 256);
-    // Land, water, vessels and the markers; not the canopy, the building blocks and the lit
-    // windows, which drew the scene a second time (docs/performance.md).
+    // Land, water, vessels and the markers; not the canopy, the building blocks, the lit
+    // windows and the embarkables waiting at the quays or on board (layers 11 to 17, a
+    // pixel each at this scale), which drew the scene a second time (docs/performance.md).
     cam->hideLayer(kCamadaCopa);
     cam->hideLayer(kCamadaPrédios);
     cam->hideLayer(2);
+    for (int camada = 11; camada <= 17; ++camada) cam->hideLayer(camada);
 
     auto marcador = [&](const std::string& nome, SceneObject* pai, engine::MeshPtr malha, Color cor) {
         SceneObject* o = w.createObject(nome, pai);
