@@ -39,7 +39,7 @@ void BM_QuadroViagemHeadless(benchmark::State& state) {
         state.SkipWithError("no riverboat in the catalog");
         return;
     }
-    barco->IndexMotor = 1;
+    barco->IndexMotor = 6;  // the engine of the demo and the e2e test: five steps up the shop's list
     barco->IndexReves = 1;
     barco->Combustivel = static_cast<float>(barco->CapTanque());
     partilhado.biblioteca->BarcoDef = barco;
