@@ -8,27 +8,16 @@ bin="$1"
 shots="${2:-}"
 size="${3:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/janela_propria.sh"
+iniciar_execucao
 
 mkdir "$work/dados"
 if [ -z "$shots" ]; then
     sed "s|SHOTS|$work|g" "$here/novo_jogador.txt" > "$work/roteiro.txt"
     "$bin" --headless --data-dir "$work/dados" --script "$work/roteiro.txt" || fail "the script stopped"
 else
-    mkdir -p "$shots"
     sed "s|SHOTS|$shots|g" "$here/novo_jogador.txt" > "$work/roteiro.txt"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    # The GL driver is unloaded before the leak check runs, so what it keeps is reported
-    # without names that a suppression could match; the headless runs check our leaks.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
     ALSOFT_DRIVERS=null "$bin" --size "$size" --data-dir "$work/dados" --script "$work/roteiro.txt" ||
         fail "the script stopped"
 fi

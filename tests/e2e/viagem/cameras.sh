@@ -9,23 +9,14 @@ preparar="$2"
 shots="${3:-}"
 size="${4:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../menu/janela_propria.sh"
+iniciar_execucao
 
 # code:rigs, the shortest and the longest of a few classes
 vessels="LAN9.5-2.6:3 LAN14-3.2:3 AJT16-3.6:4 AJT24-4.6:4 EXP18-4.2:4 PSC12-3.8:3 BAR16-4.4:4 NAV55-11.5:4
          CLS46-11:4 FRY28-9:4 BOI24-7:4 RBC14-5.5:3 TNQ20-6:4"
 if [ -n "$shots" ]; then
-    mkdir -p "$shots"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
 fi
 for v in $vessels; do
     code="${v%%:*}"

@@ -10,19 +10,10 @@ preparar="$2"
 shots="${3:-}"
 size="${4:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../menu/janela_propria.sh"
+iniciar_execucao
 if [ -n "$shots" ]; then
-    mkdir -p "$shots"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
 fi
 export TUCUNAVI_CACHE_DIR="$work/cache"
 

@@ -8,15 +8,8 @@ bin="$1"
 shots="${2:-}"
 size="${3:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../menu/janela_propria.sh"
+iniciar_execucao
 
 mkdir "$work/dados"
 if [ -z "$shots" ]; then
@@ -24,10 +17,8 @@ if [ -z "$shots" ]; then
     "$bin" --headless --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
         { cat "$work/log"; fail "the script stopped"; }
 else
-    mkdir -p "$shots"
     sed "s|SHOTS|$shots|g" "$here/iniciar_viagem.txt" > "$work/roteiro.txt"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
     ALSOFT_DRIVERS=null "$bin" --size "$size" --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
         { cat "$work/log"; fail "the script stopped"; }
 fi

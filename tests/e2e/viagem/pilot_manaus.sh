@@ -12,15 +12,8 @@ if [ "$alvo" = PS-01 ]; then espera='expect-text "Status: Viagem Salva"'; else e
 shots="${3:-}"
 size="${4:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../menu/janela_propria.sh"
+iniciar_execucao
 
 mkdir "$work/dados"
 export TUCUNAVI_CACHE_DIR="$work/cache"
@@ -29,9 +22,7 @@ if [ -z "$shots" ]; then
     "$bin" --headless --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
         { cat "$work/log"; fail "the script stopped"; }
 else
-    mkdir -p "$shots"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
     ALSOFT_DRIVERS=null "$bin" --size "$size" --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
         { cat "$work/log"; fail "the script stopped"; }
 fi

@@ -9,15 +9,8 @@ bin="$1"
 shots="${2:-}"
 size="${3:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 . "$here/../menu/janela_propria.sh"
+iniciar_execucao
 
 # Power with the mode's own controls; headless (a fixed frame time) the gauge must show it:
 # 1 % of the engine's power per frame, up to full power, or up to the throttle's 60 %.
@@ -31,9 +24,7 @@ acelerar() {
 }
 
 if [ -n "$shots" ]; then
-    mkdir -p "$shots"
-    abrir_janela_propria || fail "no free display for Xvfb"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    abrir_janela_para_fotos
 fi
 for modo in 0 1 2 3; do
     rm -rf "$work/dados" && mkdir "$work/dados"
