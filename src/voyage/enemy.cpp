@@ -69,14 +69,6 @@ void Enemy::RecalcularPeso() {
                                    (DadosVessel ? DadosVessel->PesoAtual() : 0));
 }
 
-float Enemy::VolumeRonco(float volume, float distancia) {
-    // Full inside a vessel length or two, silent at the streaming's usual reach.
-    constexpr float perto = 30.0f, longe = 250.0f;
-    if (distancia <= perto) return volume;
-    if (distancia >= longe) return 0.0f;
-    return volume * (longe - distancia) / (longe - perto);
-}
-
 engine::SceneObject* Enemy::ModeloEmbarcação() { return DadosVessel ? &DadosVessel->object() : nullptr; }
 engine::SceneObject* Enemy::LuzesEmbarcação() { return DadosVessel ? DadosVessel->Iluminação.get() : nullptr; }
 
@@ -121,13 +113,17 @@ void Enemy::PrepararEmbarcação(Terreno& terrenoRef, Biblioteca& biblioteca, co
     Autonomia = eu.getComponent<engine::NavMeshAgent>();
     if (engine::NavMeshAgent* a = Agente(); a && !a->surface && terrenoRef.Inimigos)
         a->surface = terrenoRef.Inimigos->getComponent<engine::NavMeshSurface>();
-    volume_ = Config.Volume;
     if (engine::NavMeshAgent* a = Agente()) {
         a->setSpeed(0);
         a->setEnabled(false);
     }
     if (engine::AudioSource* s = Ronco()) {
-        s->volume = VolumeRonco(volume_, terrenoRef.Jogador ? DistânciaPlana(terrenoRef.Jogador->position(), eu.position()) : 0);
+        // Heard from where it sails: full within a vessel length or two of the camera,
+        // silent a few hundred units off.
+        s->volume = Config.Volume;
+        s->spatial = true;
+        s->referenceDistance = kRoncoPerto;
+        s->maxDistance = kRoncoLonge;
         if (MotorVessel) s->clip = MotorVessel->Ronco;
         s->pitch = 0.4f;
         s->loop = true;
@@ -285,9 +281,6 @@ void Enemy::CarregarObjetosInternos() {
 void Enemy::update() {
     engine::NavMeshAgent* agente = Agente();
     if (!agente || !DadosVessel) return;
-    if (engine::AudioSource* s = Ronco())
-        if (terreno && terreno->Jogador)
-            s->volume = VolumeRonco(volume_, DistânciaPlana(terreno->Jogador->position(), object().position()));
 
     if (!DestinoEnemy) {
         engine::SceneObject* alvo = nullptr;

@@ -71,8 +71,8 @@ public:
     /// The authored end point (x, heading, z), kept when a saved pose replaces Posição2.
     engine::Vec3 FimAutorado() const { return restaurado_ ? fimAutorado_ : Posição2; }
     bool Chegou() const { return chegou_; }
-    /// Sound volume for a listener `distancia` units away at settings volume `volume`.
-    static float VolumeRonco(float volume, float distancia);
+    /// The engine sound's distances: full volume within, silent from (world units).
+    static constexpr float kRoncoPerto = 30.0f, kRoncoLonge = 300.0f;
 
 private:
     int PotenciaMotor() const;
@@ -91,7 +91,6 @@ private:
     int Potencia = 0;
     int PotenciaAnt = 0;
     float PesoBruto = 0;
-    float volume_ = 0.3f;        ///< the settings' volume; the distance fades it
     bool restaurado_ = false;    ///< DefCarregamento put a saved pose into Posição2
     engine::Vec3 fimAutorado_;
     bool chegou_ = false;

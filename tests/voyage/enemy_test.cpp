@@ -386,12 +386,32 @@ TEST(Enemy, SailsToATaggedItemUnloadsAndEndsAtItsMarker) {
     EXPECT_LT(engine::distance(e->object().position(), e->PortoFinal->position()), 8.0f);
 }
 
-TEST(Enemy, EngineSoundFadesWithDistance) {
-    struct Case {
-        float distancia, volume;
-    } cases[] = {{0, 0.8f}, {30, 0.8f}, {140, 0.4f}, {250, 0}, {1000, 0}};
-    for (const Case& c : cases) EXPECT_NEAR(Enemy::VolumeRonco(0.8f, c.distancia), c.volume, 1e-4) << c.distancia;
+TEST(Enemy, EngineSoundIsHeardFromTheVesselAtTheSettingsVolumeAndRisesWithPower) {
+    Rivais r(1, false);  // inbound: it sails at once
+    Enemy* e = r.Concorrente("Rival", {0, 0, 0}, 0, {0, 0, 0});
+    Configuracoes c;
+    c.Volume = 0.6f;
+    e->PrepararEmbarcação(*r.terreno, *r.biblioteca, c);
+    auto* som = e->object().getComponent<engine::AudioSource>();
+    EXPECT_EQ(som->clip, r.motor->Ronco) << "the vessel's own engine";
+    EXPECT_FLOAT_EQ(som->volume, 0.6f) << "the settings' volume; the distance is the device's to fade";
+    EXPECT_TRUE(som->spatial);
+    EXPECT_FLOAT_EQ(som->referenceDistance, Enemy::kRoncoPerto);
+    EXPECT_FLOAT_EQ(som->maxDistance, Enemy::kRoncoLonge);
+    EXPECT_TRUE(som->loop);
+    EXPECT_FLOAT_EQ(som->pitch, 0.4f);
+    r.w.step(0.02f);
+    ASSERT_TRUE(som->isPlaying());
+    SceneObject* alvo = r.w.createObject("Alvo");
+    alvo->setPosition({0, 0, 500});
+    e->DestinoEnemy = alvo;
+    for (int i = 0; i < 100; ++i) r.w.step(0.02f);
+    EXPECT_NEAR(som->pitch, static_cast<float>(e->PotenciaAtual()) / 200.0f * 1.5f + 0.4f, 1e-5);
+    for (int i = 0; i < 200; ++i) r.w.step(0.02f);
+    EXPECT_NEAR(som->pitch, 1.9f, 1e-5) << "full power";
+    EXPECT_FLOAT_EQ(som->volume, 0.6f) << "power changes the pitch, never the volume";
 }
+
 
 }  // namespace
 

@@ -11,13 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_mirror.h"
 #include "platform/audio/clip_synthesizer.h"
 #include "platform/core/log.h"
-#include "platform/core/ref.h"
 #include "platform/core/world.h"
 
 namespace app {
@@ -28,11 +27,6 @@ void sayOnce(std::atomic<bool>& said, const std::string& message) {
     if (!said.exchange(true)) engine::log::warning(message);
 }
 std::atomic<bool> g_saidNoDevice{false};
-std::atomic<bool> g_saidNoSource{false};
-
-// OpenAL rejects a pitch of 0 or less; a held source is silent anyway.
-constexpr float kMinPitch = 0.01f;
-constexpr float kMaxPitch = 8.0f;
 
 // Without a sound card ALSA and OpenAL Soft each print several lines of their
 // own; the game says it once, in its log. Their output is muted only while the
@@ -59,42 +53,15 @@ private:
     int saved_ = -1;
 };
 
-}  // namespace
-
-struct OpenAlBridge::State {
-    struct Mirror {
-        engine::Ref<engine::AudioSource> source;
-        ALuint al = 0;
-        engine::AudioClipPtr clip;  ///< the clip bound to `al`
-        bool playing = false;       ///< what was last mirrored
-        std::uint64_t playCount = 0;
-        float gain = -1, pitch = -1;  ///< last given to the device (-1: never)
-        int looping = -1;
-        std::uint64_t seen = 0;       ///< the sync that last found its source live
-    };
-    struct Buffer {
-        std::weak_ptr<const engine::AudioClip> clip;
-        ALuint al = 0;
-    };
-
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
-    std::unordered_map<const engine::AudioSource*, Mirror> mirrors;
-    std::unordered_map<const engine::AudioClip*, Buffer> buffers;
-    std::uint64_t frame = 0;
-    std::vector<engine::AudioSource*> live;  ///< the live sources at `structureVersion`
-    std::uint64_t structureVersion = 0;      ///< the world's when `live` was found (0: never)
-    const engine::World* world = nullptr;
-    std::thread warm;  ///< synthesises the built-in clips while the first scenes load
-
-    ALuint bufferFor(const engine::AudioClipPtr& clip) {
-        if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
-        auto it = buffers.find(clip.get());
-        if (it != buffers.end()) return it->second.al;
+// The engine's sound device on OpenAL Soft. The world is left-handed (+z forward) and
+// OpenAL right-handed: z is mirrored both ways, so a sound on the right is heard there.
+class AlDevice final : public engine::AudioDevice {
+public:
+    Handle createBuffer(const engine::AudioClip& clip) override {
         // 16-bit PCM: every OpenAL implementation takes it, float needs an extension
-        std::vector<ALshort> pcm(clip->samples.size());
+        std::vector<ALshort> pcm(clip.samples.size());
         for (std::size_t i = 0; i < pcm.size(); ++i) {
-            float s = std::clamp(clip->samples[i], -1.0f, 1.0f);
+            float s = std::clamp(clip.samples[i], -1.0f, 1.0f);
             pcm[i] = static_cast<ALshort>(s * 32767.0f);
         }
         alGetError();
@@ -102,90 +69,77 @@ struct OpenAlBridge::State {
         alGenBuffers(1, &b);
         if (alGetError() != AL_NO_ERROR) return 0;
         alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
-                     clip->sampleRate);
+                     clip.sampleRate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &b);
             return 0;
         }
-        buffers[clip.get()] = Buffer{clip, b};
         return b;
     }
-
-    void drop(Mirror& m) {
-        alSourceStop(m.al);
-        alSourcei(m.al, AL_BUFFER, 0);
-        alDeleteSources(1, &m.al);
+    void destroyBuffer(Handle buffer) override {
+        ALuint b = buffer;
+        alDeleteBuffers(1, &b);
+    }
+    Handle createVoice() override {
+        alGetError();
+        ALuint v = 0;
+        alGenSources(1, &v);
+        if (alGetError() != AL_NO_ERROR) return 0;
+        placeFlat(v);
+        return v;
+    }
+    void destroyVoice(Handle voice) override {
+        ALuint v = voice;
+        alDeleteSources(1, &v);
+    }
+    void setBuffer(Handle voice, Handle buffer) override { alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer)); }
+    void setGain(Handle voice, float gain) override { alSourcef(voice, AL_GAIN, gain); }
+    void setPitch(Handle voice, float pitch) override { alSourcef(voice, AL_PITCH, pitch); }
+    void setLooping(Handle voice, bool looping) override { alSourcei(voice, AL_LOOPING, looping ? AL_TRUE : AL_FALSE); }
+    void setSpatial(Handle voice, bool spatial, float referenceDistance, float maxDistance) override {
+        if (!spatial) {
+            placeFlat(voice);
+            return;
+        }
+        alSourcei(voice, AL_SOURCE_RELATIVE, AL_FALSE);
+        alSourcef(voice, AL_REFERENCE_DISTANCE, referenceDistance);
+        alSourcef(voice, AL_MAX_DISTANCE, maxDistance);
+        alSourcef(voice, AL_ROLLOFF_FACTOR, 1.0f);
+    }
+    void setPosition(Handle voice, const engine::Vec3& p) override { alSource3f(voice, AL_POSITION, p.x, p.y, -p.z); }
+    void play(Handle voice, double offsetSeconds) override {
+        alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(offsetSeconds));
+        alSourcePlay(voice);
+    }
+    void stop(Handle voice) override { alSourceStop(voice); }
+    bool isPlaying(Handle voice) const override {
+        ALint st = 0;
+        alGetSourcei(voice, AL_SOURCE_STATE, &st);
+        return st == AL_PLAYING;
+    }
+    void setListener(const engine::Vec3& p, const engine::Vec3& f, const engine::Vec3& u) override {
+        alListener3f(AL_POSITION, p.x, p.y, -p.z);
+        const ALfloat orientation[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
+        alListenerfv(AL_ORIENTATION, orientation);
     }
 
-    // Sources of destroyed components go first, then buffers of clips nobody
-    // holds any more, so a new object at a reused address never inherits them.
-    void purge() {
-        for (auto it = mirrors.begin(); it != mirrors.end();) {
-            if (!it->second.source) {
-                drop(it->second);
-                it = mirrors.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = buffers.begin(); it != buffers.end();) {
-            if (it->second.clip.expired()) {
-                alDeleteBuffers(1, &it->second.al);
-                it = buffers.erase(it);
-            } else {
-                ++it;
-            }
-        }
+private:
+    // On the listener, no fading: heard at its own gain.
+    static void placeFlat(ALuint v) {
+        alSourcei(v, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(v, AL_POSITION, 0, 0, 0);
+        alSourcef(v, AL_ROLLOFF_FACTOR, 0.0f);
     }
+};
 
-    void follow(engine::AudioSource& s) {
-        auto it = mirrors.find(&s);
-        if (it == mirrors.end()) {
-            alGetError();
-            ALuint al = 0;
-            alGenSources(1, &al);
-            if (alGetError() != AL_NO_ERROR) {
-                sayOnce(g_saidNoSource, "audio: the sound device has no free source; some sounds stay silent");
-                return;
-            }
-            // Not placed in space: every sound is heard at its own volume.
-            alSourcei(al, AL_SOURCE_RELATIVE, AL_TRUE);
-            alSource3f(al, AL_POSITION, 0, 0, 0);
-            Mirror m;
-            m.source = &s;
-            m.al = al;
-            it = mirrors.emplace(&s, std::move(m)).first;
-        }
-        Mirror& m = it->second;
-        if (m.clip != s.clip) {
-            alSourceStop(m.al);
-            alSourcei(m.al, AL_BUFFER, static_cast<ALint>(bufferFor(s.clip)));
-            m.clip = s.clip;
-            m.playing = false;
-        }
-        m.seen = frame;
-        // Each call takes the device's lock: only what changed is told.
-        const float gain = s.effectiveVolume();
-        if (gain != m.gain) alSourcef(m.al, AL_GAIN, m.gain = gain);
-        const float pitch = s.pitch > kMinPitch ? std::min(s.pitch, kMaxPitch) : kMinPitch;
-        if (pitch != m.pitch) alSourcef(m.al, AL_PITCH, m.pitch = pitch);
-        const int looping = s.loop ? AL_TRUE : AL_FALSE;
-        if (looping != m.looping) alSourcei(m.al, AL_LOOPING, m.looping = looping);
+}  // namespace
 
-        bool wanted = s.isPlaying() && m.clip && bufferFor(m.clip) != 0;
-        if (wanted && (!m.playing || s.playCount() != m.playCount)) {
-            // Start where the source's own clock is (a reactivated object resumes).
-            alSourceStop(m.al);
-            alSourcef(m.al, AL_SEC_OFFSET, static_cast<ALfloat>(s.playbackTime()));
-            alSourcePlay(m.al);
-        } else if (!wanted && m.playing) {
-            alSourceStop(m.al);
-        }
-        // A non-looping clip that the device finishes a little early is left
-        // alone: restarting it would be heard as a stutter.
-        m.playing = wanted;
-        m.playCount = s.playCount();
-    }
+struct OpenAlBridge::State {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    AlDevice al;
+    std::unique_ptr<engine::AudioMirror> mirror;  ///< while the context is open
+    std::thread warm;  ///< synthesises the built-in clips while the first scenes load
 };
 
 OpenAlBridge::OpenAlBridge() : state_(std::make_unique<State>()) {}
@@ -194,10 +148,7 @@ OpenAlBridge::~OpenAlBridge() {
     if (state_->warm.joinable()) state_->warm.join();
     if (!state_->context) return;
     alcMakeContextCurrent(state_->context);
-    for (auto& [key, m] : state_->mirrors) state_->drop(m);
-    state_->mirrors.clear();
-    for (auto& [key, b] : state_->buffers) alDeleteBuffers(1, &b.al);
-    state_->buffers.clear();
+    state_->mirror.reset();  // gives its sources and buffers back while the context is current
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(state_->context);
     alcCloseDevice(state_->device);
@@ -222,6 +173,9 @@ bool OpenAlBridge::open() {
         sayOnce(g_saidNoDevice, "audio: the sound device could not be used, the game runs silently");
         return false;
     }
+    // Vessels fade to silence at a distance instead of an inverse law's long tail.
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    state_->mirror = std::make_unique<engine::AudioMirror>(state_->al);
     // The menu's tune takes some 20 ms to synthesise, on the frame that first builds
     // the menu; made here, beside the boot screen, the menu opens without a hitch.
     // The clips are built once per process behind thread-safe statics.
@@ -245,38 +199,16 @@ std::string OpenAlBridge::deviceName() const {
 void OpenAlBridge::sync(engine::World& world) {
     if (!active()) return;
     alcMakeContextCurrent(state_->context);
-    State& st = *state_;
-    st.purge();  // before anything is looked up by address
-    // The live sources change only with the world's structure (objects and components
-    // added or removed, switched on or off); then only live subtrees are walked. A
-    // source that went inactive is not found, and its device source is stopped below.
-    if (world.structureVersion() != st.structureVersion || &world != st.world) {
-        st.live = world.findComponents<engine::AudioSource>(false);
-        st.structureVersion = world.structureVersion();
-        st.world = &world;
-    }
-    ++st.frame;
-    for (engine::AudioSource* s : st.live) st.follow(*s);
-    for (auto& [key, m] : state_->mirrors)
-        if (m.seen != state_->frame && m.playing) {
-            alSourceStop(m.al);
-            m.playing = false;
-        }
+    state_->mirror->sync(world);
 }
 
-std::size_t OpenAlBridge::sourceCount() const { return state_->mirrors.size(); }
-std::size_t OpenAlBridge::bufferCount() const { return state_->buffers.size(); }
+std::size_t OpenAlBridge::sourceCount() const { return state_->mirror ? state_->mirror->voiceCount() : 0; }
+std::size_t OpenAlBridge::bufferCount() const { return state_->mirror ? state_->mirror->bufferCount() : 0; }
 
 std::size_t OpenAlBridge::playingCount() const {
     if (!active()) return 0;
     alcMakeContextCurrent(state_->context);
-    std::size_t n = 0;
-    for (auto& [key, m] : state_->mirrors) {
-        ALint st = 0;
-        alGetSourcei(m.al, AL_SOURCE_STATE, &st);
-        if (st == AL_PLAYING) ++n;
-    }
-    return n;
+    return state_->mirror->playingCount();
 }
 
 }  // namespace app

@@ -30,7 +30,8 @@ public:
     /// Name of the open device, empty when silent.
     std::string deviceName() const;
 
-    /// Follows every audio source of the live world: start, stop, volume, pitch, loop, clip.
+    /// Follows every audio source of the live world (start, stop, volume, pitch, loop, clip,
+    /// where the spatial ones are) and puts the listener at the listening camera.
     void sync(engine::World& world);
 
     /// Device sources mirrored now (one per audio source seen).

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene_object.h"
@@ -15,7 +16,10 @@ AudioSource::AudioSource(const AudioSource& o)
       volume(o.volume),
       pitch(o.pitch),
       loop(o.loop),
-      playOnAwake(o.playOnAwake) {}
+      playOnAwake(o.playOnAwake),
+      spatial(o.spatial),
+      referenceDistance(o.referenceDistance),
+      maxDistance(o.maxDistance) {}
 
 void AudioSource::play() {
     position_ = 0;
@@ -35,6 +39,18 @@ bool AudioSource::isPlaying() const {
 float AudioSource::effectiveVolume() const {
     if (!(volume > 0)) return 0;  // also catches NaN
     return volume > 1 ? 1.0f : volume;
+}
+
+float AudioSource::effectiveReferenceDistance() const {
+    // `!(x >= lo)` also takes NaN to the low end.
+    if (!(referenceDistance >= kMinReferenceDistance)) return kMinReferenceDistance;
+    return std::min(referenceDistance, kMaxMaxDistance - 1.0f);
+}
+
+float AudioSource::effectiveMaxDistance() const {
+    const float lo = effectiveReferenceDistance() + 1.0f;
+    if (!(maxDistance >= lo)) return lo;
+    return std::min(maxDistance, kMaxMaxDistance);
 }
 
 void AudioSource::start() {

@@ -12,6 +12,10 @@ namespace engine {
 /// The source keeps its own play position in unscaled time, so a non-looping
 /// clip ends by itself at length / pitch whether or not a device exists.
 /// A source that is disabled, or whose object is inactive, is silent.
+/// A spatial source is heard from its object's position: at full volume within
+/// `referenceDistance` of the listener (the active camera), fading linearly to silence
+/// at `maxDistance`. A source that is not spatial (the interface, the menu's tune, the
+/// player's own engine) is heard at its volume wherever the listener is.
 class AudioSource : public BehaviourOf<AudioSource> {
 public:
     AudioClipPtr clip;        ///< what plays; none: play() does nothing
@@ -19,6 +23,12 @@ public:
     float pitch = 1.0f;       ///< playback speed factor, > 0 (0 holds the position)
     bool loop = false;        ///< restart at the end instead of stopping
     bool playOnAwake = false; ///< start playing at the object's creation hook
+    bool spatial = false;     ///< placed at its object and faded with the listener's distance
+    float referenceDistance = 30.0f;  ///< world units: full volume inside (spatial)
+    float maxDistance = 300.0f;       ///< world units: silent from here on (spatial)
+
+    static constexpr float kMinReferenceDistance = 0.5f;
+    static constexpr float kMaxMaxDistance = 5000.0f;
 
     AudioSource() = default;
     AudioSource(const AudioSource& o);
@@ -35,6 +45,10 @@ public:
     std::uint64_t playCount() const { return playCount_; }
     /// Volume clamped to 0..1.
     float effectiveVolume() const;
+    /// The distances as a device takes them: reference in 0.5..5000, the maximum at
+    /// least a unit beyond it and at most 5000 (odd values, NaN included, land inside).
+    float effectiveReferenceDistance() const;
+    float effectiveMaxDistance() const;
 
     void start() override;
     void update() override;
