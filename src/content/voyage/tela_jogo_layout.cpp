@@ -95,20 +95,21 @@ engine::Slider* Alavanca(World& w, SceneObject* pai, const std::string& cartão,
     return s;
 }
 
-// A gauge row: its caption on the left, the value (the field's label) on the right.
+// A gauge row: its caption on the left, the value (the field's label) on the right, wide
+// enough for the longest clock text ("23Hrs:59Min") on one line.
 engine::Label* Instrumento(World& w, SceneObject* painel, int linha, const std::string& legenda,
                            const std::string& campo, const std::string& inicial) {
     const float y = 8 + 34.0f * linha;
     menu_ui::TextoEm(w, painel, "Legenda" + campo, legenda, kTopoEsq, {12, y}, {100, 34}, 14, kTextoFraco,
                      engine::HAlign::Left, {0, 0});
-    engine::Label* valor = menu_ui::TextoEm(w, painel, campo, inicial, kTopoDir, {-12, y}, {132, 34}, 20, kTexto,
+    engine::Label* valor = menu_ui::TextoEm(w, painel, campo, inicial, kTopoDir, {-12, y}, {156, 34}, 20, kTexto,
                                             engine::HAlign::Right, {1, 0});
     valor->bold = true;
     return valor;
 }
 
 void MontarInstrumentos(World& w, SceneObject* raiz, TelaJogo* tela) {
-    SceneObject* painel = menu_ui::Painel(w, raiz, "Instrumentos", kTopoEsq, {16, 16}, {240, 152}, {0, 0}, kPainelHud);
+    SceneObject* painel = menu_ui::Painel(w, raiz, "Instrumentos", kTopoEsq, {16, 16}, {256, 152}, {0, 0}, kPainelHud);
     tela->Velocidade = Instrumento(w, painel, 0, "Velocidade", "Velocidade", TelaJogo::TextoVelocidade(0));
     tela->Potencia = Instrumento(w, painel, 1, "Potência", "Potencia", TelaJogo::TextoPotencia(0));
     tela->Combustivel = Instrumento(w, painel, 2, "Combustível", "Combustivel", "");
