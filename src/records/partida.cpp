@@ -48,3 +48,10 @@ const std::vector<CampoRegistro<Partida>>& Partida::Campos() {
     };
     return tabela;
 }
+
+bool Partida::TemEntradaConcorrente(std::size_t i) const {
+    for (std::size_t n : {ConPosX.size(), ConPosZ.size(), ConRotY.size(), Passageiros.size(), Mercadorias.size(),
+                          Pescados.size(), Carretas.size(), Animais.size(), Galoes.size(), Veiculos.size()})
+        if (n <= i) return false;
+    return true;
+}

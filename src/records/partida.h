@@ -59,6 +59,10 @@ public:
     /// A fresh voyage: outbound next, departures at 4 and 11, no save point, empty lists.
     Partida() = default;
 
+    /// Every competitor list holds entry i (competitor i of the group was saved). A record
+    /// saved while the competitors were off holds none.
+    bool TemEntradaConcorrente(std::size_t i) const;
+
     /// Stored class name.
     static constexpr const char* NomeClasse = "Partida";
     /// The field table, in declared order.

@@ -247,7 +247,9 @@ void Preparação::ContinuarViagem() {
     }
     if (terreno->Inimigos)
         for (std::size_t i = 0; i < terreno->Inimigos->childCount(); ++i)
-            if (ConcorrenteTerreno* c = concorrenteDe(*terreno->Inimigos->child(i)))
+            // Only the entries the record holds: competitors switched on after the save set
+            // out as on a fresh leg (the scene's set-up says so, once each).
+            if (ConcorrenteTerreno* c = concorrenteDe(*terreno->Inimigos->child(i)); c && ViagemDados.TemEntradaConcorrente(i))
                 c->DefCarregamento(ViagemDados, static_cast<int>(i));
     Posicionar({ViagemDados.JogPosX, 0, ViagemDados.JogPosZ}, ViagemDados.JogRotY, 0);
     terreno->Hora = ViagemDados.HoraSalva;

@@ -11,19 +11,6 @@
 #include "world/concorrente_terreno.h"
 #include "world/jogador_terreno.h"
 
-namespace {
-
-/// A continued voyage restores competitor i only when every list of the record has entry i.
-bool temEntradaConcorrente(const Partida& v, std::size_t i) {
-    for (std::size_t n : {v.ConPosX.size(), v.ConPosZ.size(), v.ConRotY.size(), v.Passageiros.size(),
-                          v.Mercadorias.size(), v.Pescados.size(), v.Carretas.size(), v.Animais.size(),
-                          v.Galoes.size(), v.Veiculos.size()})
-        if (n <= i) return false;
-    return true;
-}
-
-}  // namespace
-
 void Terreno::ConfigurarCena(JogadorTerreno* JogadorRef, Biblioteca& biblioteca, const Partida& Viagem) {
     // The group may still sit inside the municipality copy that is about to be removed.
     if (Inimigos) Inimigos->setParent(&object(), true);
@@ -63,7 +50,7 @@ void Terreno::ConfigurarCena(JogadorTerreno* JogadorRef, Biblioteca& biblioteca,
             ConcorrenteTerreno* c = ConcorrenteDe(i, *filhos[i]);
             if (!c) continue;
             if (Viagem.EmViagem) {
-                if (temEntradaConcorrente(Viagem, i)) c->DefCarregamento(Viagem, static_cast<int>(i));
+                if (Viagem.TemEntradaConcorrente(i)) c->DefCarregamento(Viagem, static_cast<int>(i));
                 else engine::log::warning("Terreno: viagem salva sem dados do concorrente " + std::to_string(i) +
                                           " (" + filhos[i]->name() + "); parte do início");
             }

@@ -94,10 +94,11 @@ struct Jogo {
                 if (e->DadosVessel) out.emplace_back(i, e);
         return out;
     }
-    bool Avisou(const std::string& trecho) const {
+    int Contar(const std::string& trecho) const {
+        int n = 0;
         for (const auto& a : avisos)
-            if (a.find(trecho) != std::string::npos) return true;
-        return false;
+            if (a.find(trecho) != std::string::npos) ++n;
+        return n;
     }
     std::string Avisos() const {
         std::ostringstream o;
@@ -187,7 +188,7 @@ TEST(ConcorrentesSalvos, AContinuedVoyagePutsEachCompetitorBackWhereTheSavePoint
         std::printf("%s: %.1f units on a minute later%s\n", e->object().name().c_str(), andou, e->Chegou() ? ", arrived" : "");
         EXPECT_TRUE(e->Chegou() || andou > 20.0f) << e->object().name() << " sails on from where it was, or has arrived";
     }
-    EXPECT_FALSE(j.Avisou("não tem a entrada")) << j.Avisos();
+    EXPECT_EQ(j.Contar("não tem a entrada") + j.Contar("sem dados do concorrente"), 0) << j.Avisos();
 }
 
 TEST(ConcorrentesSalvos, CompetitorsSwitchedOnAfterTheSaveSetOutAsOnAFreshLeg) {
@@ -205,17 +206,21 @@ TEST(ConcorrentesSalvos, CompetitorsSwitchedOnAfterTheSaveSetOutAsOnAFreshLeg) {
         EXPECT_NE(Sistema::CarregarConfiguracoes().Inimigo, 1);
     }
 
+    // Switched on in the options while the voyage waits at the menu; the options restart
+    // the game, and the voyage is continued.
     Jogo j(dados);
-    // Switched on in the options while the voyage waits (the options save the settings).
-    Configuracoes config = Sistema::CarregarConfiguracoes();
-    config.Inimigo = 1;
-    ASSERT_TRUE(Sistema::SalvarConfiguracoes(config));
     j.Iniciar();
-    const auto r = j.Jogar(kContinuar, 2000);
+    const auto r = j.Jogar(std::string("wait 300\nexpect-scene MenudeJogo\nwait 2\nexpect-text \"Viagem em andamento\"\n"
+                                       "click AbrirOpcoes\nselect Concorr 1\nclick SalvarOpcoes\nexpect-scene Iniciando\n") +
+                               kContinuar,
+                           3000);
     ASSERT_EQ(r.status, AutomationRunner::Status::Finished) << r.error << "\n" << j.Avisos();
+    EXPECT_EQ(Sistema::CarregarConfiguracoes().Inimigo, 1);
     const auto rivais = j.Concorrentes();
     ASSERT_GE(rivais.size(), 2u);
-    EXPECT_TRUE(j.Avisou("sem dados do concorrente")) << "one line per competitor the record lacks";
+    EXPECT_EQ(j.Contar("sem dados do concorrente"), static_cast<int>(rivais.size()))
+        << "one line per competitor the record lacks\n" << j.Avisos();
+    EXPECT_EQ(j.Contar("não tem a entrada"), 0) << "nothing asks the record for an entry it lacks\n" << j.Avisos();
     for (const auto& [i, e] : rivais) {
         SCOPED_TRACE(e->object().name());
         ASSERT_TRUE(e->PortoFinal) << "prepared";
