@@ -1,5 +1,7 @@
 #include "automation/automation_runner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <sstream>
 
@@ -177,6 +179,43 @@ AutomationRunner::Step AutomationRunner::run(engine::World& world, const ScriptC
                 return Step::Wait;
             }
             return Step::Done;
+
+        case CommandKind::Turn: {
+            // A hand on the rim, at the top, going round the centre in steps of at most 5
+            // degrees (clockwise on screen for positive angles), held there, then let go.
+            const long steps = std::max(1L, static_cast<long>(std::ceil(std::fabs(cmd.degrees) / kTurnStepDegrees)));
+            auto onRim = [&](double degrees) {
+                const double a = degrees * 3.14159265358979 / 180.0;
+                return engine::Vec2(from_.x + static_cast<float>(radius_ * std::sin(a)),
+                                    from_.y - static_cast<float>(radius_ * std::cos(a)));
+            };
+            if (phase_ == 0) {
+                if (!aim(world, cmd)) return Step::Done;
+                engine::Widget* w = world.ui().findByTextOrName(cmd.text);
+                const engine::Rect r = world.ui().rectOf(*w);
+                radius_ = 0.4 * std::min(r.width, r.height);
+                press(world, onRim(0));
+                phase_ = 1;
+                return Step::Wait;
+            }
+            if (phase_ == 1) {
+                ++count_;
+                const engine::Vec2 p = onRim(cmd.degrees * static_cast<double>(count_) / static_cast<double>(steps));
+                in.pointerMove(p.x, p.y);
+                if (count_ >= steps) {
+                    until_ = world.time().unscaledTime + cmd.seconds;
+                    phase_ = 2;
+                }
+                return Step::Wait;
+            }
+            if (phase_ == 2) {
+                if (world.time().unscaledTime + kTimeSlack < until_) return Step::Wait;
+                in.pointerButton(false);
+                phase_ = 3;
+                return Step::Wait;
+            }
+            return Step::Done;
+        }
 
         case CommandKind::Type:
             if (phase_ == 0) {

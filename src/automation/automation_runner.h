@@ -42,6 +42,8 @@ public:
 
     /// Frames a drag takes from press to release.
     static constexpr int kDragFrames = 10;
+    /// Largest step of a turn round a widget's centre, degrees per frame.
+    static constexpr double kTurnStepDegrees = 5;
 
 private:
     enum class Step { Done, Wait };
@@ -67,7 +69,8 @@ private:
     int clickPhase_ = 0;   ///< 0 press next, 1 release next, 2 clicked
     long count_ = 0;
     double until_ = 0;     ///< unscaled world time the command waits for
-    engine::Vec2 from_;    ///< pointer start of a click, hold or drag
+    engine::Vec2 from_;    ///< pointer start of a click, hold or drag; the centre of a turn
+    double radius_ = 0;    ///< pixels from the centre a turn goes round at
     engine::Ref<engine::Dropdown> dropdown_;  ///< the one a select works on (its caption changes)
 };
 

@@ -58,6 +58,7 @@ const Grammar kGrammar[] = {
     {"click", CommandKind::Click, 1, "click TEXT"},
     {"hold", CommandKind::Hold, 2, "hold TEXT SECONDSs"},
     {"drag", CommandKind::Drag, 3, "drag TEXT DX DY"},
+    {"turn", CommandKind::Turn, 3, "turn TEXT DEGREES SECONDSs"},
     {"type", CommandKind::Type, 1, "type TEXT"},
     {"key", CommandKind::Key, 2, "key NAME down|up|press"},
     {"select", CommandKind::Select, 2, "select NAME INDEX"},
@@ -90,6 +91,12 @@ std::string readArguments(const Grammar& g, const std::vector<std::string>& args
         case CommandKind::Drag:
             if (!parseNumber(args[1], cmd.dx) || !parseNumber(args[2], cmd.dy))
                 return "drag needs two distances in pixels, not '" + args[1] + "' '" + args[2] + "'";
+            return {};
+        case CommandKind::Turn:
+            if (!parseNumber(args[1], cmd.degrees))
+                return "turn needs an angle in degrees, not '" + args[1] + "'";
+            if (!parseSeconds(args[2], cmd.seconds))
+                return "turn needs a time to hold in seconds like 2s, not '" + args[2] + "'";
             return {};
         case CommandKind::Key:
             if (!engine::Input::isKnownKey(args[0])) return "unknown key '" + args[0] + "'";

@@ -15,6 +15,7 @@ enum class CommandKind {
     Click,        ///< click TEXT
     Hold,         ///< hold TEXT Ns
     Drag,         ///< drag TEXT DX DY
+    Turn,         ///< turn TEXT DEGREES SECONDSs
     Type,         ///< type TEXT
     Key,          ///< key NAME down|up|press
     Select,       ///< select NAME INDEX
@@ -34,9 +35,10 @@ struct ScriptCommand {
     int line = 0;
     std::string text;    ///< widget text or name, typed text, key name, scene name or file
     long frames = 0;     ///< WaitFrames: frames, >= 0
-    double seconds = 0;  ///< WaitSeconds, Hold: seconds, >= 0
+    double seconds = 0;  ///< WaitSeconds, Hold, Turn: seconds, >= 0
     double dx = 0;       ///< Drag: pixels, right positive
     double dy = 0;       ///< Drag: pixels, down positive
+    double degrees = 0;  ///< Turn: clockwise on screen, positive
     int index = 0;       ///< Select: option index, >= 0
     float value = 0;     ///< Slider: the value to set
     KeyAction keyAction = KeyAction::Press;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
@@ -132,6 +133,10 @@ public:
     float VelocidadeAtual() const { return VelocidadeAnt; }
     const engine::Vec3& PosiçãoSegura() const { return UltimaPos; }
     const engine::Vec3& RotaçãoSegura() const { return UltimaRot; }
+    /// Where this leg set out from: the pivot's place after the set-up's shift astern.
+    const engine::Vec3& PosiçãoPartida() const { return partida_; }
+    /// Times the vessel ran aground on this leg and was put back at its last safe point.
+    int Encalhes() const { return encalhes_; }
     /// The engine's power, engine power units (0 without an engine).
     int PotenciaMotor() const;
     /// Recomputes the hull's draught for its load, with the barge when one is coupled.
@@ -144,6 +149,17 @@ private:
     engine::Vec3 UltimaRot;   ///< Euler angles (degrees) at the last safe point
     engine::Vec3 UltimaPos;   ///< position at the last safe point; grounding puts the vessel back here
 
+    /// Older safe points, oldest first (at most kPontosSegurosAnteriores): a safe point the
+    /// minute took while the hull was already sliding onto a bank is itself aground, and a
+    /// vessel put back there would be put back again every frame for good.
+    struct PontoSeguro {
+        engine::Vec3 posição, rotação;
+    };
+    static constexpr std::size_t kPontosSegurosAnteriores = 8;
+    std::vector<PontoSeguro> anteriores_;
+    double repostoEm_ = -1;   ///< game time of the last put-back at UltimaPos; -1 after a new safe point
+    engine::Vec3 partida_;    ///< the pivot's place when the leg set out
+    int encalhes_ = 0;        ///< groundings on this leg
     bool pernaEncerrada_ = false;  ///< a save point or the destination opened the report
     bool dentroPontao_ = false;    ///< between a pontoon's stay and exit
 

@@ -20,6 +20,8 @@ constexpr float kAlturaEncalhe = 0.01f;  ///< the physics lifts a hull on land a
 constexpr float kPitchParado = 0.4f;     ///< engine sound at rest
 constexpr float kLimiteRebocador = 0.41f;  ///< a tug alone is cut above this fraction of its power...
 constexpr int kCorteRebocador = 4;         ///< ... to this many tenths
+/// Aground within this many seconds of being put back: the safe point itself is on land.
+constexpr double kTempoRepostoAoEncalhar = 0.5;
 
 }  // namespace
 
@@ -63,12 +65,22 @@ void Player::PassoMovimento(float deltaTime) {
     PainelViagem* painel = Painel();
 
     if (eu.position().y >= kAlturaEncalhe) {
+        // Aground again straight after being put back: that safe point lies on the bank
+        // (taken while the hull slid onto it); the one before it is used instead.
+        const double agora = world().time().time;
+        if (repostoEm_ >= 0 && agora - repostoEm_ < kTempoRepostoAoEncalhar && !anteriores_.empty()) {
+            UltimaPos = anteriores_.back().posição;
+            UltimaRot = anteriores_.back().rotação;
+            anteriores_.pop_back();
+        }
+        repostoEm_ = agora;
         Potencia = PotenciaAnt = VelocidadeAnt = Velocidade = 0;
         if (RoncoMotor) RoncoMotor->pitch = kPitchParado;
         eu.setPosition(UltimaPos);
         eu.setEulerAngles(UltimaRot);
         RecalcularEmpuxo();
         barco.AguaLancha(0);
+        ++encalhes_;
         Informar("Atenção!\nA sua embarcação encalhou, reposicionamos sua embarcação.");
         return;
     }
@@ -166,6 +178,11 @@ void Player::DesligarMotor() {
 void Player::AtualizarVariaveis() {
     const engine::Vec3 agora = object().position();
     DistTrajeto += engine::distance(UltimaPos, agora);
+    if (agora != UltimaPos) {
+        anteriores_.push_back({UltimaPos, UltimaRot});
+        if (anteriores_.size() > kPontosSegurosAnteriores) anteriores_.erase(anteriores_.begin());
+        repostoEm_ = -1;
+    }
     UltimaPos = agora;
     UltimaRot = object().eulerAngles();
     if (DadosVessel)

@@ -122,6 +122,7 @@ void Player::PrepararEmbarcação() {
 
     UltimaPos = eu.position();
     UltimaRot = eu.eulerAngles();
+    partida_ = UltimaPos;
 
     if (Destino) {
         if (auto* caixaDestino = Destino->getComponent<engine::BoxVolume>()) {

@@ -9,6 +9,7 @@
 #include "automation/automation_runner.h"
 #include "automation/headless_play.h"
 #include "platform/ui/input.h"
+#include "platform/ui/pointer_area.h"
 #include "platform/ui/widgets.h"
 
 using namespace engine;
@@ -162,6 +163,58 @@ TEST_F(AutomationRunnerTest, WaitsCountFramesAndGameSecondsAndHoldKeepsThePointe
     EXPECT_EQ(held.status, 0) << held.error << " / " << text("BuzinaTexto");
 }
 
+// `turn` goes round a widget's centre as a hand turns a wheel: down on the rim at the top,
+// round in small steps (clockwise on screen for positive angles), held, then up.
+TEST_F(AutomationRunnerTest, TurnGoesRoundTheWidgetsCentreAndHolds) {
+    SceneObject* roda = world->createObject("Roda", world->findObject("Canvas"));
+    roda->addComponent<RectLayout>()->setFixed({0, 0}, {20, 300}, {200, 200}, {0, 0});
+    auto* área = roda->addComponent<PointerArea>();
+    struct Giro {
+        Vec2 centro{120, 400};
+        double graus = 0, raioMin = 1e9, raioMax = 0;
+        Vec2 antes;
+        bool segurando = false;
+        double soltouEm = -1;
+    };
+    auto g = std::make_shared<Giro>();
+    auto ângulo = [g](Vec2 p) { return std::atan2(p.x - g->centro.x, g->centro.y - p.y) * 180 / 3.14159265358979; };
+    área->onDown.add([g, ângulo](Vec2 p) {
+        g->segurando = true;
+        g->antes = p;
+        EXPECT_NEAR(ângulo(p), 0, 1e-3) << "down at the top of the rim";
+    });
+    área->onDrag.add([g, ângulo](Vec2 p) {
+        double d = ângulo(p) - ângulo(g->antes);
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        EXPECT_LE(std::fabs(d), 5.001) << "small steps";
+        g->graus += d;
+        const double r = (p - g->centro).length();
+        g->raioMin = std::min(g->raioMin, r);
+        g->raioMax = std::max(g->raioMax, r);
+        g->antes = p;
+    });
+    área->onUp.add([g, this](Vec2) {
+        g->segurando = false;
+        g->soltouEm = world->time().unscaledTime;
+    });
+
+    for (double graus : {-390.0, 90.0}) {
+        *g = Giro{};
+        const double início = world->time().unscaledTime;
+        std::ostringstream roteiro;
+        roteiro << "turn Roda " << graus << " 0.5s\n";
+        Outcome r = run(roteiro.str());
+        ASSERT_EQ(r.status, 0) << r.error;
+        EXPECT_NEAR(g->graus, graus, 1e-3);
+        EXPECT_NEAR(g->raioMin, 80, 0.01) << "on the rim, 0.4 of the widget's side from its centre";
+        EXPECT_NEAR(g->raioMax, 80, 0.01);
+        EXPECT_FALSE(g->segurando);
+        // round in |graus| / 5 frames, held half a second, then let go
+        EXPECT_NEAR(g->soltouEm - início, (std::fabs(graus) / 5 + 30 + 1) / 60.0, 1.5 / 60);
+    }
+}
+
 TEST_F(AutomationRunnerTest, KeysReachTheInputState) {
     bool sawDown = false, sawUp = false;
     struct Probe : BehaviourOf<Probe> {
@@ -206,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"select Porto 3\n", "line 1: dropdown 'Porto' has 3 options, no index 3"},
         FailingCase{"slider Volume 2\n", "line 1: slider 'Volume' takes values from 0 to 1"},
         FailingCase{"drag Fora 10 10\n", "line 1: widget 'Fora' is off the screen"},
+        FailingCase{"turn Fora 90 0s\n", "line 1: widget 'Fora' is off the screen"},
         FailingCase{"click \"Mostrar capa\"\nclick \"Iniciar viagem\"\n",
                     "line 2: widget 'Iniciar viagem' is covered by 'Capa'"}));
 

@@ -49,6 +49,16 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArgumentsAndLine) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptParser, ReadsATurnRoundAWidget) {
+    ParsedScript s = parseScript("turn Volante -300 2.5s\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.commands[0].kind, CommandKind::Turn);
+    EXPECT_EQ(s.commands[0].text, "Volante");
+    EXPECT_DOUBLE_EQ(s.commands[0].degrees, -300);
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 2.5);
+}
+
 TEST(ScriptParser, AcceptsByteOrderMarkAndEmptyQuotedArgument) {
     ParsedScript s = parseScript("\xEF\xBB\xBFwait 0\nexpect-text \"\"\n");
     ASSERT_TRUE(s.ok()) << s.error;
@@ -88,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"hold OK 2", "line 1: hold needs a duration in seconds like 2s, not '2'"},
         BadScript{"drag OK 10", "line 1: drag takes 3 arguments, got 2 (usage: drag TEXT DX DY)"},
         BadScript{"drag OK 10 0x10", "line 1: drag needs two distances in pixels, not '10' '0x10'"},
+        BadScript{"turn Volante 90", "line 1: turn takes 3 arguments, got 2 (usage: turn TEXT DEGREES SECONDSs)"},
+        BadScript{"turn Volante muito 1s", "line 1: turn needs an angle in degrees, not 'muito'"},
+        BadScript{"turn Volante 90 1", "line 1: turn needs a time to hold in seconds like 2s, not '1'"},
         BadScript{"key w hit", "line 1: key needs down, up or press, not 'hit'"},
         BadScript{"key W press", "line 1: unknown key 'W'"},
         BadScript{"select Porto -1", "line 1: select needs an option index (0, 1, ...), not '-1'"},

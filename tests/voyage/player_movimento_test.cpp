@@ -117,6 +117,41 @@ TEST_F(Movimento, LiftedOntoLandItIsPutBackAtTheLastSafePointStopped) {
     EXPECT_TRUE(j().MotorLigado());
 }
 
+// The minute can take its safe point on the very frame the hull slides onto a bank: put
+// back there, the vessel is lifted again at once. It goes back to the safe point before,
+// instead of being put back on the bank every frame for good.
+TEST_F(Movimento, ASafePointOnTheBankGivesWayToTheOneBefore) {
+    const engine::Vec3 partida = j().PosiçãoSegura();
+    auto Encalhar = [&] {
+        engine::Vec3 p = j().object().position();
+        p.y = 0.02f;
+        j().object().setPosition(p);
+        Frames(1);
+    };
+    const engine::Vec3 aFlutuar = partida + engine::Vec3(0, 0, 30);
+    j().object().setPosition(aFlutuar);
+    j().AtualizarVariaveis();
+    const engine::Vec3 naMargem = partida + engine::Vec3(0, 0, 60);
+    j().object().setPosition(naMargem);
+    j().AtualizarVariaveis();
+
+    Encalhar();
+    EXPECT_EQ(j().object().position(), naMargem) << "first put back at the last safe point";
+    Encalhar();
+    EXPECT_EQ(j().object().position(), aFlutuar) << "aground there at once: the one before";
+    Encalhar();
+    EXPECT_EQ(j().object().position(), partida);
+    Encalhar();
+    EXPECT_EQ(j().object().position(), partida) << "the leg's start is the last resort";
+    EXPECT_EQ(j().Encalhes(), 4);
+
+    // Aground again later, after sailing off: the same safe point, no step back.
+    j().AtualizarVariaveis();
+    Frames(30);
+    Encalhar();
+    EXPECT_EQ(j().object().position(), partida);
+}
+
 TEST_F(Movimento, RunningDryStopsTheEngineAtOnceWithoutReadingTheControlsAgain) {
     Potencia(150);
     Frames(30);
