@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui_system.h"
+#include "world/geo/camadas_desenho.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void Câmera::ConfCamera(float Ren, float Sen, float Dist) {
     engine::Camera* cam = CameraDoRig();
     Sensibilidade = Sen;
     if (!cam) return;
-    cam->hideLayer(3);
+    cam->hideLayer(kCamadaMarcadores);
+    cam->hideLayer(kCamadaChãoMapa);
     cam->farClip = std::max(Ren, 100.0f);
     if (&cam->object() != &object()) {
         cam->fieldOfView = 60;

@@ -9,6 +9,7 @@
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_system.h"
 #include "screen/camera.h"
+#include "world/geo/camadas_desenho.h"
 #include "../platform/core/test_world.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST(CameraConf, DistanciaSensibilidadeECamada3) {
         EXPECT_FLOAT_EQ(r.cam->farClip, c.farEsperado) << c.ren;
         EXPECT_FLOAT_EQ(r.câmera->Sensibilidade, 4);
         EXPECT_FALSE(r.cam->drawsLayer(3));
+        EXPECT_FALSE(r.cam->drawsLayer(kCamadaChãoMapa)) << "the minimap's coarse ground lies on the full one";
         EXPECT_TRUE(r.cam->drawsLayer(0));
         // A camera on the rig keeps its authored view.
         EXPECT_FLOAT_EQ(r.cam->fieldOfView, 70);

@@ -222,3 +222,27 @@ TEST(TexturaCorrenteza, PowerOfTwoSideOpaqueTilingAndNotFlat) {
     // Wrapping around is no bigger a step than any step inside: no seam where it repeats.
     EXPECT_LE(saltoBorda, saltoDentro + 1.0f / 255);
 }
+
+TEST_F(TrechoReal, TheMinimapsGroundIsTheFullGroundOnEverySecondSample) {
+    auto d = mundo->gerador().construir(5, 1);
+    ASSERT_TRUE(d->terrenoMapa);
+    const engine::Mesh& fino = *d->terreno;
+    const engine::Mesh& mapa = *d->terrenoMapa;
+    const int n = GeradorTrecho::kAmostras, p = GeradorTrecho::kPassoMapa, k = (n - 1) / p + 1;
+    ASSERT_EQ(mapa.vertices.size(), static_cast<std::size_t>(k * k));
+    ASSERT_EQ(mapa.colors.size(), mapa.vertices.size());
+    EXPECT_EQ(mapa.validate(), "");
+    // Same corners and edges as the chunk (the neighbours' coarse grounds meet), same colours.
+    for (int r = 0; r < k; ++r)
+        for (int c = 0; c < k; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * k + c, j = static_cast<std::size_t>(r * p) * n + c * p;
+            ASSERT_EQ(mapa.vertices[i], fino.vertices[j]) << r << "," << c;
+            ASSERT_EQ(mapa.colors[i], fino.colors[j]) << r << "," << c;
+        }
+    EXPECT_EQ(mapa.triangleCount(), static_cast<std::size_t>(2 * (k - 1) * (k - 1)));
+    // Wound like the full ground: seen from above.
+    const auto& t = mapa.subMeshes[0];
+    const Vec3 a = mapa.vertices[t[0]], b = mapa.vertices[t[1]], c = mapa.vertices[t[2]];
+    const Vec3 fa = fino.vertices[fino.subMeshes[0][0]], fb = fino.vertices[fino.subMeshes[0][1]], fc = fino.vertices[fino.subMeshes[0][2]];
+    EXPECT_GT(engine::cross(b - a, c - a).y * engine::cross(fb - fa, fc - fa).y, 0);
+}

@@ -24,6 +24,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "world/comunidades.h"
+#include "world/geo/camadas_desenho.h"
 #include "world/geo/mundo_rio.h"
 #include "world/geo/relevo_terreno.h"
 #include "world/natal.h"
@@ -268,6 +269,7 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     auto* cam = câmera->addComponent<engine::Camera>();
     cam->fieldOfView = 55;
     cam->farClip = 1500;
+    cam->hideLayer(kCamadaChãoMapa);
     cam->depth = -10;
     cena.câmera = câmera;
     return cena;

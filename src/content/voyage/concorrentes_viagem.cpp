@@ -8,6 +8,7 @@
 
 #include "catalog/biblioteca.h"
 #include "catalog/conf_barco.h"
+#include "content/voyage/tela_jogo_layout.h"
 #include "content/world/dados_mundo.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -25,6 +26,9 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+
+// The other vessels on the maps: pale, so the player's own yellow arrow stands out.
+const engine::Color kCorNoMapa(0.92f, 0.94f, 0.97f, 1);
 
 int índicePorMarca(const std::vector<std::string>& marcas, const std::string& marca) {
     for (std::size_t i = 0; i < marcas.size(); ++i)
@@ -180,6 +184,7 @@ void MontarConcorrentes(engine::World& w, SceneObject& grupo, const DadosMunicí
         e->TagEmbarque = c.TagEmbarque;
         e->sistema = sistema;
         e->Posição2 = {fim.posição.x, fim.rumo, fim.posição.z};
+        SetaNoMapa(w, *o, "Marcador", kCorNoMapa, 0.7f);
     }
 }
 

@@ -284,6 +284,7 @@ SceneObject* MontarCameraMapa(World& w) {
     cam->nearClip = 1;
     cam->farClip = 1200;
     cam->depth = 10;  // over the vessel's view while the game is paused
+    cam->hideLayer(kCamadaChãoMapa);  // zoomed in, the full ground
     // Lit from above at night so the map stays readable.
     auto* luz = mapa->addComponent<engine::Light>();
     luz->type = engine::LightType::Directional;
@@ -342,6 +343,27 @@ SceneObject* MontarTelaJogo(World& w) {
     return raiz;
 }
 
+SceneObject* SetaNoMapa(World& w, SceneObject& barco, const std::string& nome, Color cor, float escala) {
+    // A vessel is too small to see at the maps' scale: an arrow pointing ahead, high above it.
+    static const engine::MeshPtr seta = [] {
+        auto m = std::make_shared<engine::Mesh>("Seta do mapa");
+        m->append(*engine::makeBox({6, 2, 20}), engine::Mat4::trs({0, 0, -4}, engine::Quat(), engine::Vec3::one()));
+        m->append(*engine::makeBox({14, 2, 14}), engine::Mat4::trs({0, 0, 6}, engine::Quat::euler(0, 45, 0),
+                                                                   engine::Vec3::one()));
+        return m;
+    }();
+    SceneObject* o = w.createObject(nome, &barco);
+    o->setLayer(kCamadaMarcadores);
+    o->setLocalPosition({0, 140, 0});
+    o->setLocalScale({escala, 1, escala});
+    auto mat = std::make_shared<engine::Material>(nome, cor);
+    mat->unlit = true;
+    auto* r = o->addComponent<engine::MeshRenderer>(seta, std::vector<engine::MaterialPtr>{mat});
+    r->castShadows = false;
+    r->receiveShadows = false;
+    return o;
+}
+
 SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     SceneObject* rig = w.createObject("Minimapa", &jogador);
     SceneObject* olho = w.createObject("CameraMinimapa", rig);
@@ -354,17 +376,14 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     cam->farClip = 900;
     cam->depth = -5;
     cam->targetTexture = std::make_shared<engine::Texture>("Minimapa", 256, 256);
-    // Land, water, vessels and the markers; not the canopy, the building blocks, the lit
-    // windows and the embarkables waiting at the quays or on board (layers 11 to 17, a
-    // pixel each at this scale), which drew the scene a second time (docs/performance.md).
-    cam->hideLayer(kCamadaCopa);
-    cam->hideLayer(kCamadaPrédios);
-    cam->hideLayer(2);
-    for (int camada = 11; camada <= 17; ++camada) cam->hideLayer(camada);
+    // The chunks' coarse map ground, the water and the markers (the vessels are arrows):
+    // drawing the scene itself from above cost more than the player's whole view
+    // (docs/performance.md).
+    cam->cullingMask = kMáscaraMinimapa;
 
     auto marcador = [&](const std::string& nome, SceneObject* pai, engine::MeshPtr malha, Color cor) {
         SceneObject* o = w.createObject(nome, pai);
-        o->setLayer(3);
+        o->setLayer(kCamadaMarcadores);
         auto mat = std::make_shared<engine::Material>(nome, cor);
         mat->unlit = true;
         auto* r = o->addComponent<engine::MeshRenderer>(malha, std::vector<engine::MaterialPtr>{mat});
@@ -372,14 +391,9 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
         r->receiveShadows = false;
         return o;
     };
-    // The vessel itself, too small to see at this scale: an arrow pointing ahead.
-    auto seta = std::make_shared<engine::Mesh>();
-    seta->append(*engine::makeBox({6, 2, 20}), engine::Mat4::trs({0, 0, -4}, engine::Quat(), engine::Vec3::one()));
-    seta->append(*engine::makeBox({14, 2, 14}), engine::Mat4::trs({0, 0, 6}, engine::Quat::euler(0, 45, 0),
-                                                                  engine::Vec3::one()));
     // On the player itself, not in the rig, so the pause map (which switches the rig off)
     // still shows where the vessel is.
-    marcador("MarcadorJogador", &jogador, seta, Color(1.0f, 0.85f, 0.2f, 1))->setLocalPosition({0, 140, 0});
+    SetaNoMapa(w, jogador, "MarcadorJogador", Color(1.0f, 0.85f, 0.2f, 1), 1);
 
     SceneObject* mapaReal = w.createObject("MapaReal", rig);
     marcador("Ancora", mapaReal, MalhaÂncora(), Color(0.95f, 0.25f, 0.15f, 1))->setLocalPosition({0, 150, 250});

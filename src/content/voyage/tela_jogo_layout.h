@@ -2,6 +2,10 @@
 // minimap rig the player object carries.
 #pragma once
 
+#include <string>
+
+#include "platform/core/math.h"
+
 namespace engine {
 class World;
 class SceneObject;
@@ -20,3 +24,9 @@ engine::SceneObject* MontarTelaJogo(engine::World& world);
 /// turns toward the destination, whose first child is the anchor marker (layer 3, seen by
 /// the map cameras only). Returns "MapaReal" (put it in Player::MapaReal).
 engine::SceneObject* MontarMinimapa(engine::World& world, engine::SceneObject& jogador);
+
+/// The arrow a vessel shows on the minimap and the pause map: an unlit child of `barco`
+/// named `nome` on the markers' layer, 140 above it, pointing ahead, `escala` times the
+/// player's size.
+engine::SceneObject* SetaNoMapa(engine::World& world, engine::SceneObject& barco, const std::string& nome,
+                                engine::Color cor, float escala);

@@ -5,6 +5,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/geo/camadas_desenho.h"
 #include "world/geo/mundo_rio.h"
 #include "world/geo/trecho_terreno.h"
 
@@ -44,6 +45,7 @@ MundoNaCena MontarMundoNaCena(engine::World& world, const GeografiaRio& geo) {
             engine::MeshPtr malha = geo.mundo->gerador().construirÁgua(c, r);
             if (!malha) continue;
             engine::SceneObject* a = world.createObject(malha->name, m.Aguas);
+            a->setLayer(kCamadaÁgua);
             a->setPosition(GeradorTrecho::posição(c, r));
             auto* rr = a->addComponent<engine::MeshRenderer>(malha, std::vector<engine::MaterialPtr>{geo.mundo->materialÁgua});
             rr->castShadows = false;

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
+#include "world/geo/camadas_desenho.h"
 #include "world/geo/mapa_rio.h"
 #include "world/geo/mundo_rio.h"
 
@@ -159,6 +160,7 @@ void montarCena(engine::World& world, const std::string& diretório) {
     câmera->setLayer(3);
     auto* cam = câmera->addComponent<engine::Camera>();
     cam->fieldOfView = 50;
+    cam->hideLayer(kCamadaChãoMapa);
 
     SceneObject* diretor = world.createObject("Vitrine do mundo");
     auto* v = diretor->addComponent<VitrineMundo>();

@@ -67,8 +67,35 @@ std::shared_ptr<DadosTrecho> GeradorTrecho::construir(int coluna, int linha) con
             t.insert(t.end(), {a, e, f, a, f, b});
         }
     d->terreno = m;
+    d->terrenoMapa = construirTerrenoMapa(*m, coluna, linha);
     d->vegetação = construirVegetação(coluna, linha, *d);
     return d;
+}
+
+MeshPtr GeradorTrecho::construirTerrenoMapa(const Mesh& terreno, int coluna, int linha) {
+    // Seen from 400 up on a 256-pixel square of 560 units, the full ground's 20,000 triangles
+    // a chunk are a few per pixel: the minimap's picture is its vertex colours at the bank.
+    constexpr int n = kAmostras, p = kPassoMapa, k = (n - 1) / p + 1;
+    static_assert((n - 1) % p == 0, "the coarse grid keeps the chunk's edges");
+    auto m = std::make_shared<Mesh>("Terreno mapa " + std::to_string(coluna) + "_" + std::to_string(linha));
+    m->vertices.reserve(static_cast<std::size_t>(k) * k);
+    m->normals.reserve(static_cast<std::size_t>(k) * k);
+    m->colors.reserve(static_cast<std::size_t>(k) * k);
+    for (int r = 0; r < n; r += p)
+        for (int c = 0; c < n; c += p) {
+            const std::size_t i = static_cast<std::size_t>(r) * n + c;
+            m->vertices.push_back(terreno.vertices[i]);
+            m->normals.push_back(terreno.normals[i]);
+            m->colors.push_back(terreno.colors[i]);
+        }
+    auto& t = m->subMeshes.emplace_back();
+    t.reserve(static_cast<std::size_t>(k - 1) * (k - 1) * 6);
+    for (int r = 0; r + 1 < k; ++r)
+        for (int c = 0; c + 1 < k; ++c) {
+            const std::uint32_t a = static_cast<std::uint32_t>(r * k + c), b = a + 1, e = a + k, f = e + 1;
+            t.insert(t.end(), {a, e, f, a, f, b});
+        }
+    return m;
 }
 
 MeshPtr GeradorTrecho::construirVegetação(int coluna, int linha, const DadosTrecho& d) const {

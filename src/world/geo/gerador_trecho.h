@@ -13,6 +13,7 @@ class RelevoTerreno;
 struct DadosTrecho {
     int coluna = 0, linha = 0;           ///< chunk index along x and z
     engine::MeshPtr terreno;             ///< ground, vertex-coloured, one sub-mesh
+    engine::MeshPtr terrenoMapa;         ///< the same ground on every kPassoMapa-th sample, for the minimap
     engine::MeshPtr vegetação;           ///< rainforest canopy, or nullptr where there are no trees
     std::vector<float> alturas;          ///< kAmostras x kAmostras ground heights, row by row (z), scene units
     float alturaMínima = 0, alturaMáxima = 0;  ///< scene units
@@ -28,6 +29,8 @@ public:
     static constexpr int kColunas = 13;          ///< chunks along x (x from -3600 to 2900)
     static constexpr int kLinhas = 6;            ///< chunks along z (z from -1000 to 2000)
     static constexpr int kLadoÁgua = 26;         ///< water tile vertices per side (20-unit cells)
+    /// Samples per cell of the minimap's ground (10-unit cells, 2.2 units a minimap pixel).
+    static constexpr int kPassoMapa = 2;
 
     explicit GeradorTrecho(const RelevoTerreno& relevo) : relevo_(relevo) {}
 
@@ -40,6 +43,7 @@ public:
     engine::MeshPtr construirÁgua(int coluna, int linha) const;
 
 private:
+    static engine::MeshPtr construirTerrenoMapa(const engine::Mesh& terreno, int coluna, int linha);
     engine::MeshPtr construirVegetação(int coluna, int linha, const DadosTrecho& d) const;
     const RelevoTerreno& relevo_;
 };

@@ -17,6 +17,13 @@ void TrechoTerreno::construir() {
     chão->castShadows = false;
     auto* forma = o.addComponent<engine::HeightFieldShape>();
     forma->setHeights(GeradorTrecho::kAmostras, GeradorTrecho::kAmostras, dados_->alturas, GeradorTrecho::kCélula);
+    if (dados_->terrenoMapa) {
+        engine::SceneObject* mapa = o.world().createObject("Mapa", &o);
+        mapa->setLayer(kCamadaChãoMapa);
+        auto* r = mapa->addComponent<engine::MeshRenderer>(dados_->terrenoMapa, std::vector<engine::MaterialPtr>{mundo->materialTerreno});
+        r->castShadows = false;
+        r->receiveShadows = false;
+    }
     if (dados_->vegetação) {
         engine::SceneObject* copa = o.world().createObject("Vegetação", &o);
         copa->setLayer(kCamadaCopa);

@@ -7,6 +7,7 @@
 #include "catalog/biblioteca.h"
 #include "catalog/embarcaveis.h"
 #include "platform/physics/volume.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "cena_de_teste.h"
 #include "content/voyage/tela_preparacao.h"
@@ -15,6 +16,8 @@
 #include "voyage/player.h"
 #include "world/linhas.h"
 #include "world/municipio.h"
+#include "world/geo/camadas_desenho.h"
+#include "world/geo/trecho_terreno.h"
 #include "world/terreno.h"
 
 using engine::SceneObject;
@@ -229,4 +232,55 @@ TEST(Preparacao, CharterSlotsFollowTheCatalogsChartered) {
         EXPECT_EQ(p->EmbAluguel, c.emViagem ? 0 : t.partilhado.biblioteca->ValorFretDeEmbarcação(*fretado));
         EXPECT_GT(t.partilhado.biblioteca->ValorFretDeEmbarcação(*fretado), 0);
     }
+}
+
+TEST(Preparacao, TheMinimapDrawsTheCoarseGroundTheWaterAndMarkersAndNoOtherCameraTheCoarseGround) {
+    Preparada t(registro(0, 0, -1));
+    // The view behind the preparation screen looks at copies of the chunks.
+    ASSERT_NE(t.cena.câmera, nullptr);
+    EXPECT_FALSE(t.cena.câmera->getComponent<engine::Camera>()->drawsLayer(kCamadaChãoMapa));
+    Player* p = t.iniciar(0, 0, 4, 11);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 200; ++i) t.w->step(0.02f);  // the streaming brings the chunks around the vessel
+    int minimapas = 0, outras = 0;
+    // The scene's cameras (the catalog's own vessels wait in the persistent zone, switched off).
+    std::vector<engine::Camera*> câmeras;
+    for (auto& r : t.w->roots(engine::Zone::Scene))
+        for (engine::Camera* c : r->getComponentsInChildren<engine::Camera>(true)) câmeras.push_back(c);
+    for (engine::Camera* c : câmeras) {
+        const std::string nome = c->object().name();
+        // The competitors' copies of catalog vessels keep their rigs switched off; the vessel's
+        // own rigs are set up by their Câmera (tests/screen/camera_test.cpp), which this
+        // catalog leaves out.
+        if (t.terreno().Inimigos && c->object().isDescendantOf(t.terreno().Inimigos.get())) continue;
+        if (c->object().isDescendantOf(&p->object()) && !c->targetTexture) continue;
+        if (c->targetTexture) {
+            ++minimapas;
+            for (int camada : {kCamadaChãoMapa, kCamadaÁgua, kCamadaMarcadores}) EXPECT_TRUE(c->drawsLayer(camada)) << camada;
+            // The full ground, structures, buildings, canopy and embarkables cost it more than the player's view.
+            for (int camada : {0, 2, kCamadaCopa, kCamadaPrédios, 9, 11}) EXPECT_FALSE(c->drawsLayer(camada)) << camada;
+        } else {
+            ++outras;
+            // It would lie on the full ground, a second picture of it fighting the first.
+            EXPECT_FALSE(c->drawsLayer(kCamadaChãoMapa)) << nome;
+            EXPECT_TRUE(c->drawsLayer(0) && c->drawsLayer(kCamadaÁgua)) << nome;
+        }
+    }
+    EXPECT_EQ(minimapas, 1);
+    EXPECT_GE(outras, 1) << "the pause map";
+    int trechos = 0;
+    for (auto& r : t.terreno().TerrenosNaCena) {
+        if (!r) continue;
+        ++trechos;
+        SceneObject* mapa = r->find("Mapa");
+        ASSERT_NE(mapa, nullptr) << r->name();
+        EXPECT_EQ(mapa->layer(), kCamadaChãoMapa);
+        auto* malha = mapa->getComponent<engine::MeshRenderer>();
+        ASSERT_NE(malha, nullptr);
+        ASSERT_TRUE(malha->mesh);
+        EXPECT_LT(malha->mesh->triangleCount() * 3, r->getComponent<engine::MeshRenderer>()->mesh->triangleCount());
+    }
+    EXPECT_GT(trechos, 0);
+    ASSERT_TRUE(t.terreno().Aguas);
+    for (auto& a : t.terreno().Aguas->children()) EXPECT_EQ(a->layer(), kCamadaÁgua) << a->name();
 }
