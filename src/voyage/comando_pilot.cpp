@@ -9,6 +9,7 @@
 #include "catalog/conf_barco.h"
 #include "voyage/player.h"
 #include "voyage/reboque.h"
+#include "world/terreno.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ bool LerPedidoPilot(const std::vector<std::string>& a, PedidoPilot& pedido, std:
     return true;
 }
 
+engine::SceneObject* AlvoDaViagem(engine::World& world, const Player& jogador, const std::string& nome) {
+    if (engine::SceneObject* o = world.findObject(nome)) return o;
+    if (const Terreno* t = jogador.terreno.get())
+        if (engine::SceneObject* edificios = t->Edificios.get())
+            for (const auto& filho : edificios->children())
+                if (filho && filho->name() == nome && !filho->destroyRequested()) return filho.get();
+    return nullptr;
+}
+
 ComandoPilot::ComandoPilot(PedidoPilot pedido, std::function<const MapaRio*()> mapa)
     : pedido_(std::move(pedido)), mapa_(std::move(mapa)) {}
 
@@ -60,9 +70,9 @@ ComandoPilot::Resultado ComandoPilot::Passo(engine::World& world) {
     if (!piloto_ && !aproximação_) {
         engine::Vec3 alvo = pedido_.ponto;
         if (!pedido_.nome.empty()) {
-            engine::SceneObject* o = world.findObject(pedido_.nome);
+            engine::SceneObject* o = AlvoDaViagem(world, *jogador, pedido_.nome);
             if (!o) {
-                motivo_ = "pilot: no active object named \"" + pedido_.nome + "\"";
+                motivo_ = "pilot: no object named \"" + pedido_.nome + "\" in the voyage";
                 return Resultado::Falhou;
             }
             if (Reboque* balsa = o->getComponent<Reboque>()) {

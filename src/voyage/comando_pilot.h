@@ -16,6 +16,10 @@ namespace engine {
 class World;
 }
 class MapaRio;
+class Player;
+namespace engine {
+class SceneObject;
+}
 
 /// What a `pilot` line asks for.
 struct PedidoPilot {
@@ -26,6 +30,12 @@ struct PedidoPilot {
 
 /// Reads the words after `pilot`: NAME [SPEED], or X Z [SPEED]. False with a reason.
 bool LerPedidoPilot(const std::vector<std::string>& argumentos, PedidoPilot& pedido, std::string& motivo);
+
+/// The object a sailing command names: the first active one of that name, else one of the
+/// streamed objects of the voyage (`Edificios` of the vessel's `Terreno`: the stretch's
+/// ports, piers, pontoons and save points), which the streaming switches off beyond its
+/// radius although the player sees them on the map. nullptr when there is none.
+engine::SceneObject* AlvoDaViagem(engine::World& world, const Player& jogador, const std::string& nome);
 
 /// One `pilot` command while it runs. Call Passo once per frame before the world's step.
 class ComandoPilot {

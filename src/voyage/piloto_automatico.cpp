@@ -224,6 +224,9 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     if (!jogador.DadosVessel) return Falhar(input, "the player's vessel has no boat");
     if (!jogador.sistema || jogador.sistema->Controles != static_cast<int>(ModoControle::Teclado))
         return Falhar(input, "pilot sails with the keyboard controls: choose \"Teclado\" in the options first");
+    // A save point or the destination ended the leg on the way: the report is up, the
+    // engine stopped; there is nowhere further to sail.
+    if (jogador.PernaEncerrada()) return Terminar(input, Estado::Chegou);
     const ConfBarco& barco = *jogador.DadosVessel;
     const int P = jogador.PotenciaMotor();
     const float peso = jogador.PesoBruto > 0 ? jogador.PesoBruto : 1.0f;

@@ -203,6 +203,10 @@ void Player::Contato(engine::SceneObject& tocado) {
             viagem.Estagio = proximo;
             pernaEncerrada_ = true;
             if (painel) painel->FinalizarPartida(1, cena->EstagiosReference[static_cast<std::size_t>(proximo)]);
+            // The leg is over, as at the destination: a vessel left sailing behind the report
+            // would burn fuel (credited short at "Concluir") for a way the continued voyage,
+            // which starts from the saved position, never keeps.
+            DesligarMotor();
         }
         const bool salvo = Sistema::SalvarViagem(viagem);
         if (!salvo && s) Informar(s->TomarAvisoPendente());

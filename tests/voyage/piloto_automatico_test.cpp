@@ -169,11 +169,24 @@ TEST_F(PilotoTeste, TheCommandFindsTheVesselAndTheTargetByName) {
     }
     EXPECT_EQ(r, ComandoPilot::Resultado::Pronto) << comando.Motivo();
 
+    // A save point beyond the streaming radius is switched off, yet on the player's map:
+    // the pilot still finds it among the streamed objects.
+    auto* edificios = cena.w.createObject("Edificios");
+    cena.terreno->Edificios = edificios;
+    auto* ponto = cena.w.createObject("PS-09", edificios);
+    ponto->setPosition({-60, 0, 200});
+    ponto->setActive(false);
+    PedidoPilot longe;
+    longe.nome = "PS-09";
+    ComandoPilot ate(longe, [] { return static_cast<const MapaRio*>(nullptr); });
+    EXPECT_EQ(ate.Passo(cena.w), ComandoPilot::Resultado::Continua) << ate.Motivo();
+    EXPECT_EQ(AlvoDaViagem(cena.w, *cena.jogador, "PS-09"), ponto);
+
     PedidoPilot ausente;
     ausente.nome = "Nenhum";
     ComandoPilot falha(ausente, nullptr);
     EXPECT_EQ(falha.Passo(cena.w), ComandoPilot::Resultado::Falhou);
-    EXPECT_EQ(falha.Motivo(), "pilot: no active object named \"Nenhum\"");
+    EXPECT_EQ(falha.Motivo(), "pilot: no object named \"Nenhum\" in the voyage");
 }
 
 }  // namespace

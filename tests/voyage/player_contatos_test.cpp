@@ -357,6 +357,7 @@ TEST(ContatosPlayer, SavePointStoresTheVoyageAndFindsTheNextStage) {
             EXPECT_EQ(t.painel().relatorios[0].first, 1);
             EXPECT_EQ(t.painel().relatorios[0].second, t.cena.terreno->EstagiosReference[c.proximo]);
             EXPECT_TRUE(t.j().PernaEncerrada());
+            EXPECT_FALSE(t.j().MotorLigado()) << "the leg is over: no fuel burnt behind the report";
         } else {
             EXPECT_EQ(p.Estagio, 0) << "the stage stays";
             EXPECT_TRUE(t.painel().relatorios.empty());
@@ -364,6 +365,7 @@ TEST(ContatosPlayer, SavePointStoresTheVoyageAndFindsTheNextStage) {
                       "Sua posição foi salva, não será carregado o próximo município pois você está fora do trjeto "
                       "recomendado.");
             EXPECT_FALSE(t.j().PernaEncerrada());
+            EXPECT_TRUE(t.j().MotorLigado()) << "the voyage goes on";
         }
     }
 }
