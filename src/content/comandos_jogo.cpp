@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "automation/command_registry.h"
@@ -9,6 +10,7 @@
 #include "content/world/mundo_cena.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "voyage/comando_atracar.h"
 #include "voyage/comando_pilot.h"
 #include "voyage/player.h"
 #include "world/geo/mapa_rio.h"
@@ -101,19 +103,23 @@ automation::CommandStep WaitAground(const std::vector<std::string>& argumentos, 
     };
 }
 
+// The map is asked for when the autopilot first steers, inside the voyage: the scene has
+// loaded the geography by then, and a script that never sails never loads it.
+std::function<const MapaRio*()> MapaDaViagem() {
+    auto geo = std::make_shared<std::shared_ptr<const GeografiaRio>>();
+    return [geo]() -> const MapaRio* {
+        if (!*geo) *geo = GeografiaDaViagem();
+        return *geo && (*geo)->mundo ? &(*geo)->mundo->mapa() : nullptr;
+    };
+}
+
 }  // namespace
 
 void RegistrarComandosDoJogo(automation::CommandRegistry& comandos) {
     comandos.add("pilot", [](const std::vector<std::string>& argumentos, std::string& motivo) -> automation::CommandStep {
         PedidoPilot pedido;
         if (!LerPedidoPilot(argumentos, pedido, motivo)) return {};
-        // The map is asked for when the pilot first steers, inside the voyage: the scene
-        // has loaded the geography by then, and a script that never sails never loads it.
-        auto geo = std::make_shared<std::shared_ptr<const GeografiaRio>>();
-        auto comando = std::make_shared<ComandoPilot>(pedido, [geo]() -> const MapaRio* {
-            if (!*geo) *geo = GeografiaDaViagem();
-            return *geo && (*geo)->mundo ? &(*geo)->mundo->mapa() : nullptr;
-        });
+        auto comando = std::make_shared<ComandoPilot>(pedido, MapaDaViagem());
         const std::string alvo = pedido.nome.empty()
                                      ? std::to_string(pedido.ponto.x) + " " + std::to_string(pedido.ponto.z)
                                      : pedido.nome;
@@ -136,4 +142,26 @@ void RegistrarComandosDoJogo(automation::CommandRegistry& comandos) {
     });
     comandos.add("expect-sailed", ExpectSailed);
     comandos.add("wait-aground", WaitAground);
+    comandos.add("berth", [](const std::vector<std::string>& argumentos, std::string& motivo) -> automation::CommandStep {
+        if (argumentos.size() != 1) {
+            motivo = "berth takes one NAME: a port, a floating pier or a fuel pontoon";
+            return {};
+        }
+        const std::string nome = argumentos[0];
+        auto comando = std::make_shared<ComandoAtracar>(nome, MapaDaViagem());
+        auto começou = std::make_shared<bool>(false);
+        return [comando, nome, começou](engine::World& mundo, std::string& porque) {
+            if (!*começou) {
+                *começou = true;
+                engine::log::info("berth: coming alongside " + nome);
+            }
+            switch (comando->Passo(mundo)) {
+            case ComandoAtracar::Resultado::Continua: return automation::StepResult::Running;
+            case ComandoAtracar::Resultado::Pronto: return automation::StepResult::Done;
+            case ComandoAtracar::Resultado::Falhou: break;
+            }
+            porque = comando->Motivo();
+            return automation::StepResult::Failed;
+        };
+    });
 }

@@ -62,7 +62,13 @@ void TelaFinal::FinalizarTexto(int savePoint, Player& j, const std::string& Hora
     const engine::Ref<engine::Label>* rotulos[10] = {&StatusViag, &Rendimento, &GemasGanho, &OutroGanho,
                                                       &Nomeclatur, &MotorReves, &HorarioSlv, &TtlConsumo,
                                                       &Percorrido, &EmbAluguel};
-    for (std::size_t i = 0; i < 10; ++i) Escrever(*rotulos[i], r.linhas[i]);
+    std::string linha;
+    for (std::size_t i = 0; i < 10; ++i) {
+        Escrever(*rotulos[i], r.linhas[i]);
+        linha += (i ? " | " : "") + r.linhas[i];
+    }
+    // The report in the log as shown: a run (or a player's bug report) can be read back.
+    engine::log::info("relatório: " + linha);
     if (BotaoDobrar) BotaoDobrar->setActive(true);
 }
 

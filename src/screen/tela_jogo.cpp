@@ -134,6 +134,11 @@ void TelaJogo::InformarGanho(const std::string& texto) {
     else if (caixa)
         caixa->setActive(true);
     Mensagem->text = texto;
+    // Every message in the log as well, on one line: several can come in one frame (items
+    // taken in one physics step), and only the last stays on the screen.
+    std::string linha = texto;
+    for (std::size_t i = 0; (i = linha.find('\n', i)) != std::string::npos;) linha.replace(i, 1, " | ");
+    engine::log::info("mensagem: " + linha);
     schedule(kDesativarMensagem, 5.0f, [this] { DesativarMensagem(); });
 }
 
