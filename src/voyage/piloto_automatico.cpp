@@ -8,10 +8,12 @@
 
 #include "catalog/conf_barco.h"
 #include "platform/core/world.h"
+#include "platform/physics/volume.h"
 #include "platform/ui/input.h"
 #include "records/sistema.h"
 #include "voyage/controles.h"
 #include "voyage/player.h"
+#include "voyage/reboque.h"
 #include "world/geo/mapa_rio.h"
 
 namespace {
@@ -21,10 +23,19 @@ constexpr float kPassoRota = 20;        ///< units between the route points a pa
 constexpr float kRaioChegada = 8;       ///< units: this close to the goal (or inside its box) is there
 constexpr float kZonaRumo = 1.5f;       ///< degrees of heading error left alone
 constexpr int kQuadrosVisada = 15;      ///< frames between looks for a waypoint further on
+constexpr float kPi = 3.1415927f;
 
 float Horizontal(engine::Vec3 a, engine::Vec3 b) {
     const float dx = b.x - a.x, dz = b.z - a.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// The target speed full ahead gives, units/s: a tug alone is held at 40 % of its power.
+float Cruzeiro(const Player& jogador) {
+    const ConfBarco* barco = jogador.DadosVessel.get();
+    const float peso = jogador.PesoBruto > 0 ? jogador.PesoBruto : 1.0f;
+    const float fração = (barco && barco->Classe == "RBC" && !jogador.Balsa) ? 0.4f : 1.0f;
+    return fração * static_cast<float>(jogador.PotenciaMotor()) * 55 / peso;
 }
 
 // A route point that lies closer than `folga` to a bank (the route hugs the shore at the
@@ -136,6 +147,32 @@ engine::Vec3 PontoNaÁgua(const MapaRio* mapa, engine::Vec3 p, float folga) {
     return rio;
 }
 
+TraçadoEmbarcação TraçadoDe(const Player& jogador, float velocidade) {
+    TraçadoEmbarcação t;
+    const ConfBarco* barco = jogador.DadosVessel.get();
+    auto incluir = [&](const engine::BoxVolume& caixa, float deslocamento) {
+        const engine::Vec3 c = caixa.center(), s = caixa.size();
+        t.proa = std::max(t.proa, deslocamento + c.z + s.z * 0.5f);
+        t.popa = std::max(t.popa, -(deslocamento + c.z - s.z * 0.5f));
+        t.meiaLargura = std::max(t.meiaLargura, std::fabs(c.x) + s.x * 0.5f);
+    };
+    if (const auto* caixa = jogador.object().getComponent<engine::BoxVolume>()) incluir(*caixa, 0);
+    if (const Reboque* balsa = jogador.Balsa.get())
+        if (const auto* caixa = balsa->object().getComponent<engine::BoxVolume>())
+            incluir(*caixa, balsa->object().localPosition().z);
+    // Never less than the catalog hull astern of the pivot and half its beam.
+    t.popa = std::max(t.popa, barco ? barco->Comprimento : 0.0f);
+    t.meiaLargura = std::max(t.meiaLargura, barco ? barco->Largura * 0.5f : 0.0f);
+    // The keyboard's full rudder at that speed, through the vessel's own turn rule.
+    EntradaControles e;
+    e.Teclas.Direita = true;
+    e.Teclas.Horizontal = 1;
+    const float v = std::max(0.05f, std::fabs(velocidade));
+    const float graus = jogador.GiroPorSegundo(LemeControlesDe(static_cast<int>(ModoControle::Teclado), v, e).Leme);
+    t.raioGiro = graus > 0 ? v / (graus * kPi / 180.0f) : 0.0f;
+    return t;
+}
+
 std::vector<engine::Vec3> PlanejarCaminho(const MapaRio* mapa, engine::Vec3 de, engine::Vec3 para, float folga) {
     de.y = para.y = 0;
     if (!mapa || !mapa->pronto() || mapa->rota().vazia() || LinhaNaÁgua(mapa, de, para, folga)) return {para};
@@ -203,7 +240,7 @@ void PilotoAutomatico::Teclas(engine::Input& input, bool w, bool s, bool a, bool
 
 void PilotoAutomatico::DarRé(const Player& jogador) {
     if (!jogador.DadosVessel || jogador.DadosVessel->IndexReves <= 0) return;  // no reverser: no way astern
-    ré_ = std::clamp(jogador.DadosVessel->Comprimento * 0.75f, 8.0f, 20.0f);
+    ré_ = std::clamp((traçado_.proa + traçado_.popa) * 0.75f, 8.0f, 20.0f);
     inícioRé_ = jogador.object().position();
 }
 
@@ -228,15 +265,15 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     // engine stopped; there is nowhere further to sail.
     if (jogador.PernaEncerrada()) return Terminar(input, Estado::Chegou);
     const ConfBarco& barco = *jogador.DadosVessel;
-    const int P = jogador.PotenciaMotor();
-    const float peso = jogador.PesoBruto > 0 ? jogador.PesoBruto : 1.0f;
-    // A tug alone is held at 40 % of its power.
     const float fração = (barco.Classe == "RBC" && !jogador.Balsa) ? 0.4f : 1.0f;
-    const float cruzeiro = fração * static_cast<float>(P) * 55 / peso;
+    const float cruzeiro = Cruzeiro(jogador);
 
     if (!iniciado_) {
         iniciado_ = true;
-        folga_ = barco.Largura * 0.5f + 12;
+        // Turning circle at the speed sharp turns are taken at (below 2 units/s the rudder
+        // grows with the speed, so the circle is the same at any slower speed).
+        traçado_ = TraçadoDe(jogador, 0.35f * cruzeiro);
+        folga_ = traçado_.meiaLargura + 12;
         alvo_ = PontoNaÁgua(mapa_, alvoPedido_, folga_);
         Planejar(jogador);
         float comprimento = 0;
@@ -246,7 +283,7 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
             a = p;
         }
         início_ = world.time().time;
-        limite_ = 120.0 + 3.0 * comprimento / std::max(0.3f, std::min(cruzeiro, 3.0f));
+        limite_ = 120.0 + 3.0 * comprimento / std::max(0.05f, std::min(cruzeiro, 3.0f));
         // Moored facing away from the way out (a riverboat at its quay): back out first, as a
         // player would, instead of turning into the quay.
         if (!caminho_.empty()) {
@@ -279,13 +316,13 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
         // clear of what is ahead and nearly facing the way, or while the water behind allows.
         const engine::Vec3 aqui = jogador.object().position();
         const float y = jogador.object().eulerAngles().y * 3.1415927f / 180.0f;
-        const engine::Vec3 popa{aqui.x - std::sin(y) * barco.Comprimento, 0, aqui.z - std::cos(y) * barco.Comprimento};
+        const engine::Vec3 popa{aqui.x - std::sin(y) * traçado_.popa, 0, aqui.z - std::cos(y) * traçado_.popa};
         const engine::Vec3 p = caminho_.empty() ? alvo_ : caminho_.front();
         const float erroRé = engine::wrapDegrees180(std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f -
                                                     jogador.object().eulerAngles().y);
         const bool longe = Horizontal(aqui, inícioRé_) >= ré_;
         if ((longe && std::fabs(erroRé) < 45) || Horizontal(aqui, inícioRé_) >= 3 * ré_ ||
-            !LinhaNaÁgua(mapa_, aqui, popa, barco.Largura * 0.5f + 2)) {
+            !LinhaNaÁgua(mapa_, aqui, popa, traçado_.meiaLargura + 2)) {
             ré_ = 0;
             Planejar(jogador);
         } else {
@@ -300,7 +337,7 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     // Further waypoints that came into sight are taken at once.
     if (++quadros_ % kQuadrosVisada == 0)
         while (próximo_ + 1 < caminho_.size() && LinhaNaÁgua(mapa_, aqui, caminho_[próximo_ + 1], folga_)) ++próximo_;
-    const float raioPasso = std::max(25.0f, barco.Comprimento);
+    const float raioPasso = std::max(25.0f, traçado_.proa + traçado_.popa);
     // A waypoint close by is left for the next one when the way on is clear of the banks from
     // here (cutting a bend's corner is what runs a hull aground), or once it is abeam or
     // astern on the way on (circling back to it would be worse).
@@ -425,7 +462,13 @@ AproximaçãoAlinhada::Estado AproximaçãoAlinhada::Passo(engine::World& world,
             break;
         }
     }
-    if (world.time().time - início_ > 600 + 6 * std::fabs(aoLongo) / std::max(0.2f, velocidade_)) {
+    if (limiteLinha_ <= 0) {
+        // From where it took the line: coming round onto it (a whole turning circle at most)
+        // and along it, at the speed it can make (a weak tug alone is well below the asked).
+        const float v = std::max(0.05f, std::min(velocidade_, Cruzeiro(jogador)));
+        limiteLinha_ = 600 + (2 * kPi * TraçadoDe(jogador, v).raioGiro + 6 * std::fabs(aoLongo)) / v;
+    }
+    if (world.time().time - início_ > limiteLinha_) {
         motivo_ = "pilot did not line up with the target in time";
         return Terminar(input, Estado::Falhou);
     }

@@ -29,6 +29,21 @@ bool LinhaNaÁgua(const MapaRio* mapa, engine::Vec3 a, engine::Vec3 b, float fol
 /// point walking from `p` toward the river's route.
 engine::Vec3 PontoNaÁgua(const MapaRio* mapa, engine::Vec3 p, float folga);
 
+/// Where the vessel lies about its pivot, and how tight it turns: what the autopilot keeps
+/// off the banks. A tug pushing a barge has its pivot near the barge's bow and the whole
+/// layout astern of it, swinging wide in a turn.
+struct TraçadoEmbarcação {
+    float proa = 0;         ///< units of hull ahead of the pivot
+    float popa = 0;         ///< units astern of the pivot
+    float meiaLargura = 0;  ///< half the widest beam (the barge's while one is coupled)
+    float raioGiro = 0;     ///< the pivot's turning circle at full rudder, units
+};
+
+/// The layout of the player's vessel from its hull box (and the coupled barge's), and its
+/// turning circle at `velocidade` units/s with the keyboard's full rudder; never less than
+/// the catalog hull's length astern and half its beam.
+TraçadoEmbarcação TraçadoDe(const Player& jogador, float velocidade);
+
 /// Drives one vessel to one point. Call Passo once per frame, before the world's step; it
 /// holds and releases "w", "s", "a" and "d" through the world's input.
 class PilotoAutomatico {
@@ -63,6 +78,7 @@ private:
     Estado Terminar(engine::Input& input, Estado e);
 
     const MapaRio* mapa_;
+    TraçadoEmbarcação traçado_;
     engine::Vec3 alvoPedido_;
     engine::Vec3 alvo_;  ///< on the water
     float velocidadeMax_;
@@ -114,6 +130,7 @@ private:
     bool naLinha_ = false;
     bool iniciado_ = false;
     double início_ = 0;
+    double limiteLinha_ = 0;  ///< game seconds allowed on the line, set when it is taken
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
     std::set<std::string> seguradas_;

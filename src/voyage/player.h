@@ -139,6 +139,10 @@ public:
     int Encalhes() const { return encalhes_; }
     /// The engine's power, engine power units (0 without an engine).
     int PotenciaMotor() const;
+    /// Degrees a second the vessel turns for rudder `leme` (positive to starboard): the
+    /// longer its layout (the model's offset astern of the pivot; with a barge, the hull's
+    /// length and the barge's AguaRefer) the slower. 0 without a model offset.
+    float GiroPorSegundo(float leme) const;
     /// Recomputes the hull's draught for its load, with the barge when one is coupled.
     void RecalcularEmpuxo();
     /// Shows a message through the screen, when there is one.

@@ -41,6 +41,12 @@ void Player::DefinirTelaPainel(engine::Behaviour* tela) {
 
 int Player::PotenciaMotor() const { return MotorVessel ? MotorVessel->Potencia : 0; }
 
+float Player::GiroPorSegundo(float leme) const {
+    if (!DadosVessel) return 0;
+    const float z = DadosVessel->object().localPosition().z;
+    return z != 0 ? leme * 16 / std::fabs(4 * z) : 0.0f;
+}
+
 void Player::Informar(const std::string& texto) {
     if (PainelViagem* p = Painel()) p->InformarGanho(texto);
 }
@@ -102,10 +108,10 @@ void Player::PassoMovimento(float deltaTime) {
         leme = painel->DefVetorDireção(Velocidade);
     }
 
-    const float z = barco.object().localPosition().z;
     // About the world's vertical: a vessel that starts with a list (the outbound start leans
     // it 1°) turned about its own axis would take the list as pitch.
-    if (z != 0) eu.rotate(engine::Vec3(0, leme * 16 / std::fabs(4 * z) * deltaTime, 0), engine::Space::World);
+    if (barco.object().localPosition().z != 0)
+        eu.rotate(engine::Vec3(0, GiroPorSegundo(leme) * deltaTime, 0), engine::Space::World);
     // Ahead along the heading on the water's plane: a hull trimmed by its load (a pitch of a
     // degree) moved along its own axis would climb out of the water and be taken for aground.
     const float rumo = eu.eulerAngles().y * 3.1415927f / 180.0f;

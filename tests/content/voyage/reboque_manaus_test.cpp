@@ -5,123 +5,21 @@
 // the voyage at the Terminal de Balsas. A destination refuses the tug while a barge is on.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
-#include "catalog/biblioteca.h"
 #include "catalog/embarcaveis.h"
-#include "cena_de_teste.h"
-#include "content/voyage/tela_preparacao.h"
-#include "platform/storage/preferences.h"
+#include "ciclo_reboque.h"
 #include "records/chaves_preferencias.h"
-#include "records/sistema.h"
-#include "screen/preparacao.h"
-#include "screen/tela_final.h"
-#include "screen/tela_jogo.h"
-#include "voyage/comando_pilot.h"
-#include "voyage/player.h"
-#include "voyage/reboque.h"
-#include "world/geo/mundo_rio.h"
-#include "world/terreno.h"
-#include "platform/physics/volume.h"
 
-namespace {
-
-constexpr float kQuadro = 1.0f / 30.0f;
-
-float Horizontal(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-struct Ciclo {
-    CenaDeTeste c;
-    engine::World& w = *c.w;
-    Player* j = nullptr;
-    TelaJogo* tela = nullptr;
-
-    /// The preparation screen on the scene as it is; a new voyage is started from it.
-    void Iniciar() {
-        MontarTelaPreparacao(w, c.cena, c.partilhado);
-        w.step(kQuadro);
-        w.step(kQuadro);
-        auto preparações = w.findComponents<Preparação>();
-        ASSERT_EQ(preparações.size(), 1u);
-        preparações[0]->IniciarPartida();
-        w.step(kQuadro);
-        w.step(kQuadro);
-        auto jogadores = w.findComponents<Player>();
-        ASSERT_EQ(jogadores.size(), 1u);
-        j = jogadores[0];
-        tela = dynamic_cast<TelaJogo*>(j->Painel());
-        ASSERT_NE(tela, nullptr);
-    }
-    /// `pilot ALVO`, frame by frame, until it is there.
-    void Pilotar(const std::string& alvo, float velocidade = 1) {
-        PedidoPilot pedido;
-        std::string motivo;
-        ASSERT_TRUE(LerPedidoPilot({alvo, std::to_string(velocidade)}, pedido, motivo)) << motivo;
-        auto geo = c.geo;
-        ComandoPilot piloto(pedido, [geo]() -> const MapaRio* { return geo ? &geo->mundo->mapa() : nullptr; });
-        for (int q = 0; q < 30 * 1800; ++q) {
-            const ComandoPilot::Resultado r = piloto.Passo(w);
-            ASSERT_NE(r, ComandoPilot::Resultado::Falhou) << alvo << ": " << piloto.Motivo();
-            if (r == ComandoPilot::Resultado::Pronto) return;
-            w.step(kQuadro);
-            if (tela->Painel[3]->activeSelf()) return;
-        }
-        FAIL() << "pilot " << alvo << " did not get there";
-    }
-    /// At the port's quay: the destination's contact, as a docking gives it (coming
-    /// alongside a quay is the autopilot's and the ports' business, not the tug's).
-    void Atracar() {
-        ASSERT_TRUE(j->Destino);
-        ASSERT_LT(Horizontal(j->object().position(), j->Destino->position()), 60) << "the pilot brought it there";
-        j->Contato(*j->Destino);
-        w.step(kQuadro);
-    }
-    /// A few frames for the contacts of where the vessel stopped.
-    void Esperar(int quadros) {
-        for (int i = 0; i < quadros; ++i) w.step(kQuadro);
-    }
-    Reboque* Carreteira() {
-        engine::SceneObject* o = w.findObject("Balsa Carreteira");
-        return o ? o->getComponent<Reboque>() : nullptr;
-    }
-    engine::Preferences& prefs() { return w.preferences(); }
-    void Concluir() {
-        ASSERT_TRUE(tela->Painel[3]->activeSelf()) << "the report is up";
-        tela->Painel[3]->getComponent<TelaFinal>()->Concluir();
-        EXPECT_EQ(w.pendingScene(), "MenudeJogo");
-        w.step(kQuadro);
-    }
-};
-
-}  // namespace
+using namespace ciclo_reboque;
 
 TEST(ReboqueManaus, ATugTakesTheBargeToTheInteriorAndBringsItBack) {
     Ciclo t;
     engine::World& w = t.w;
     w.registerScene("MenudeJogo", [](engine::World&) {});
-    Biblioteca& b = *t.c.partilhado.biblioteca;
-    Sistema& s = *t.c.partilhado.sistema;
-    ConfBarco* barco = nullptr;
     // The pusher with the strongest engine and reverser its hull carries, as a player would
     // sail it: Andiroba 1200 and Guará R4 on the 22 × 8.5 hull.
-    for (auto& e : b.Embarcações)
-        if (e && e->Código() == "RBC22-8.5") barco = e.get();
-    ASSERT_NE(barco, nullptr);
-    barco->IndexMotor = 12;
-    barco->IndexReves = 5;
-    ASSERT_LE(b.Motores[11]->PesoBruto + b.Reversores[4]->PesoBruto, barco->SuporteBrt());
-    barco->Combustivel = static_cast<float>(barco->CapTanque());
-    b.BarcoDef = barco;
-    s.Controles = 3;  // the autopilot drives by the keyboard
-    s.Moedas = 1000;
-    Configuracoes config;
-    config.Controles = 3;
-    ASSERT_TRUE(Sistema::SalvarConfiguracoes(config));
-    DadosGerais progresso;
-    progresso.Codigos = {barco->Código()};
-    progresso.Combustivel = {barco->Combustivel};
-    ASSERT_TRUE(Sistema::SalvarDados(progresso));
+    ASSERT_NE(t.Equipar("RBC22-8.5", 12, 5), nullptr);
     // Stale keys of some earlier voyage: the outbound leg marks that no barge is parked.
     t.prefs().setInt(Chave::Balsa_Acoplada, 0);
 
