@@ -20,6 +20,11 @@ const QualitySettings kLevels[6] = {
 
 }  // namespace
 
+float lightShare(float distance, float range, float intensity) {
+    if (!(intensity > 0) || !(range > 0)) return 0;  // also NaN
+    return range / std::max(distance, 0.5f);
+}
+
 const QualitySettings& qualityFor(int level) { return kLevels[std::clamp(level, 0, 5)]; }
 
 float shadowDistanceFactor(engine::ShadowResolution r) {

@@ -18,7 +18,7 @@ struct QualitySettings {
     bool antiAliasing;       ///< multisampling of the scene, when the window has it
     bool bilinearFiltering;  ///< smooth texture sampling (else nearest)
     bool anisotropic;        ///< sharper textures at grazing angles
-    int maxLights;           ///< lights drawn at once, nearest to the camera first
+    int maxLights;           ///< lights drawn at once, those that light most of the view first (lightShare)
     float detailDistance;    ///< fraction of the far clip beyond which small objects are skipped (1: none)
 };
 
@@ -30,5 +30,10 @@ float shadowDistanceFactor(engine::ShadowResolution r);
 
 /// Shadow reach in world units for a level and a light's shadow resolution (0 when shadows are off).
 float shadowReach(int level, engine::ShadowResolution r);
+
+/// How much of the view a point or spot light can light, for choosing the few lights drawn
+/// at once: its range over its distance from the eye (how large its lit sphere looks; above
+/// 1 around the eye). 0 for a light without intensity or range, which lights nothing.
+float lightShare(float distance, float range, float intensity);
 
 }  // namespace app

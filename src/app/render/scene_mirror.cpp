@@ -670,9 +670,10 @@ bool SceneMirror::hasScreenCamera() const {
 }
 
 void SceneMirror::chooseLights(const engine::Vec3& eye) {
-    // Fixed-function GL lights only a handful at once: the sun, then the
-    // point and spot lights whose reach comes closest to the eye.
-    std::vector<const LightView*> local;
+    // Fixed-function GL lights only a handful at once: the sun, then the point and spot
+    // lights that light most of the view. Nearest reach first would give every slot to
+    // the small lamps around the camera aboard, and a passing vessel's floodlights none.
+    std::vector<std::pair<float, const LightView*>> local;
     int budget = std::max(1, quality_.maxLights);
     for (const LightView& l : lights_) {
         if (l.light->type == engine::LightType::Directional) {
@@ -680,14 +681,12 @@ void SceneMirror::chooseLights(const engine::Vec3& eye) {
             l.node->setVisible(on);
             if (on) --budget;
         } else {
-            local.push_back(&l);
+            local.emplace_back(lightShare(engine::distance(l.position, eye), l.light->range, l.light->intensity), &l);
         }
     }
-    std::sort(local.begin(), local.end(), [&](const LightView* a, const LightView* b) {
-        return engine::distance(a->position, eye) - a->light->range < engine::distance(b->position, eye) - b->light->range;
-    });
-    for (const LightView* l : local) {
-        const bool on = budget > 0;
+    std::stable_sort(local.begin(), local.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [share, l] : local) {
+        const bool on = budget > 0 && share > 0;
         l->node->setVisible(on);
         if (on) --budget;
     }

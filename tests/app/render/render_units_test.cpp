@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/render/font_atlas.h"
@@ -199,6 +200,32 @@ TEST(Quality, ShadowResolutionWidensTheShadowReach) {
     const ShadowResolution r[] = {ShadowResolution::Low, ShadowResolution::Medium, ShadowResolution::High,
                                   ShadowResolution::VeryHigh};
     for (int i = 1; i < 4; ++i) EXPECT_GT(shadowReach(3, r[i]), shadowReach(3, r[i - 1]));
+}
+
+// The few lights drawn at once go to those that light most of the view: at night a
+// passing riverboat's deck floodlight 45 units off wins over the one-unit lamps aboard
+// around the camera, and a lamp turned down to nothing takes no slot.
+TEST(Quality, LightsThatLightMoreOfTheViewComeFirst) {
+    struct Case {
+        const char* light;
+        float distance, range, intensity;
+    } cases[] = {
+        {"own deck floodlight around the eye", 10, 25, 2.5f},
+        {"passing vessel's floodlight", 45, 50, 2.5f},
+        {"own lamp at the eye", 3, 1, 2},
+        {"passing vessel's lamp", 45, 3, 3},
+    };
+    float previous = 1e9f;
+    for (const Case& c : cases) {
+        const float share = lightShare(c.distance, c.range, c.intensity);
+        EXPECT_GT(share, 0) << c.light;
+        EXPECT_LT(share, previous) << c.light << " comes after the one before";
+        previous = share;
+    }
+    EXPECT_EQ(lightShare(45, 3, 0), 0) << "turned down to nothing";
+    EXPECT_EQ(lightShare(5, 0, 2), 0) << "no range";
+    EXPECT_EQ(lightShare(5, 10, std::nanf("")), 0);
+    EXPECT_GT(lightShare(0, 1, 1), 1) << "a light at the eye";
 }
 
 TEST(Convert, WorldMatricesCarryOverToIrrlichtUnchanged) {
