@@ -7,6 +7,13 @@
 //   viagem_preparar_dados DIR rivais-porto  the same vessels alongside the Porto do Careiro,
 //                                     the player further out looking at the port
 //   viagem_preparar_dados DIR rivais-noite  as noite, with the Parintins competitors close by
+//   viagem_preparar_dados DIR rivais-lado  as rivais, the chartered Tambaqui's side 14 units
+//                                     ahead of the player, the competitors broadside on to the
+//                                     outside camera off the starboard bow
+//   viagem_preparar_dados DIR rivais-noite-lado  at 20:00 in front of Parintins, the Recreio
+//                                     Vencedor's side 40 units ahead, the Navio off the starboard bow
+//   viagem_preparar_dados DIR rivais-noite-luzes  the same with the competitors' lights
+//                                     turned up in the options (6)
 //   viagem_preparar_dados DIR atracado  a voyage in progress, inbound, the speedboat lying alongside
 //                                     the Porto do Careiro's quay with its items waiting
 #include <cstdio>
@@ -14,6 +21,7 @@
 
 #include "content/world/mundo_cena.h"
 #include "platform/core/world.h"
+#include "records/configuracoes.h"
 #include "records/dados_gerais.h"
 #include "records/partida.h"
 #include "records/sistema.h"
@@ -62,8 +70,11 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
     if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite" &&
-        caso != "atracado") {
-        std::fprintf(stderr, "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|atracado\n", argv[0]);
+        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "atracado") {
+        std::fprintf(stderr,
+                     "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|rivais-lado|rivais-noite-lado|"
+                     "rivais-noite-luzes|atracado\n",
+                     argv[0]);
         return 2;
     }
     GeografiaRio g;
@@ -118,7 +129,7 @@ int main(int argc, char** argv) {
         p.Sentido = 1;
         p.HoraA = 9;
         ok = diantePorto(g, "Porto do Careiro", 24, p);
-    } else if (caso == "rivais" || caso == "rivais-porto") {
+    } else if (caso == "rivais" || caso == "rivais-porto" || caso == "rivais-lado") {
         p.EmViagem = true;
         p.Sentido = -1;
         p.HoraSalva = 10;
@@ -138,6 +149,11 @@ int main(int argc, char** argv) {
                  concorrenteDiante(g, "Porto do Careiro", 70, -45, 30, 6, p) &&   // Recreio Deus é Fiel
                  concorrenteDiante(g, "Porto do Careiro", 45, 30, -20, 3, p) &&   // Lancha Careirense
                  concorrenteDiante(g, "Porto do Careiro", 60, 15, 90, 0, p);      // the chartered Tambaqui
+        else if (caso == "rivais-lado")  // broadside on ahead of the player, plates and liveries in view
+            ok = diantePorto(g, "Porto do Careiro", 24, p) && ((p.JogRotY -= 180), true) &&
+                 concorrenteDiante(g, "Porto do Careiro", 59, 60, -20, 6, p) &&     // Recreio Deus é Fiel
+                 concorrenteDiante(g, "Porto do Careiro", 32, 23, -20, 3, p) &&     // Lancha Careirense
+                 concorrenteDiante(g, "Porto do Careiro", 38, 2, -90, 0, p);        // the chartered Tambaqui
         else  // further out, looking at the port with the vessels alongside it
             ok = diantePorto(g, "Porto do Careiro", 90, p) &&
                  concorrenteDiante(g, "Porto do Careiro", 14, -40, 90, 6, p) &&
@@ -152,6 +168,20 @@ int main(int argc, char** argv) {
         ok = diantePorto(g, "Porto de Parintins", 120, p) && ((p.JogRotY -= 180), true) &&
              concorrenteDiante(g, "Porto de Parintins", 200, -60, 10, 8, p) &&
              concorrenteDiante(g, "Porto de Parintins", 150, 70, -30, 8, p);
+    } else if (caso == "rivais-noite-lado" || caso == "rivais-noite-luzes") {
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.Municipio = 3;
+        p.Estagio = 0;
+        p.HoraSalva = 20;
+        ok = diantePorto(g, "Porto de Parintins", 120, p) && ((p.JogRotY -= 180), true) &&
+             concorrenteDiante(g, "Porto de Parintins", 135, 42, -20, 8, p) &&  // Navio Golfinho do Mar
+             concorrenteDiante(g, "Porto de Parintins", 160, -25, -90, 8, p);   // Recreio Vencedor
+        if (caso == "rivais-noite-luzes") {
+            Configuracoes c;
+            c.LuzConc = 6;
+            ok = ok && Sistema::SalvarConfiguracoes(c);
+        }
     } else {
         p.EmViagem = true;
         p.Sentido = -1;
