@@ -229,6 +229,7 @@ void SceneMirror::sync(engine::World& world, int qualityLevel) {
     quality_ = qualityFor(qualityLevel_);
     settings_ = &world.renderSettings();
     gameTime_ = world.time().time;
+    realTime_ = world.time().unscaledTime;
     sun_ = settings_->sun.get();
     cameras_.clear();
     lights_.clear();
@@ -714,11 +715,20 @@ void SceneMirror::drawCameras(video::ITexture* target, int width, int height, vi
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
         return a.camera->depth < b.camera->depth;
     });
+    for (auto it = pictures_.begin(); it != pictures_.end();)
+        it = it->second.source.expired() ? pictures_.erase(it) : std::next(it);
     // Textures first, so that screen cameras and widgets show this frame's picture.
     for (const CameraView& v : cameras_)
         if (v.camera->targetTexture) {
             video::ITexture* rt = cache_.renderTarget(v.camera->targetTexture);
             if (!rt) continue;
+            // A texture kept between pictures keeps the last one: no draw, no clear.
+            Picture& last = pictures_[v.camera->targetTexture.get()];
+            const bool same = last.source.lock() == v.camera->targetTexture && last.target == rt;
+            if (same && v.camera->refreshInterval > 0 && realTime_ - last.at < v.camera->refreshInterval &&
+                realTime_ >= last.at)
+                continue;
+            last = Picture{v.camera->targetTexture, rt, realTime_};
             const auto size = rt->getSize();
             drawOne(v, static_cast<int>(size.Width), static_cast<int>(size.Height), true, true);
         }

@@ -190,6 +190,15 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t walks_ = 0;
     double gameTime_ = 0;  ///< scaled seconds at this sync: scrolling textures follow it
+    double realTime_ = 0;  ///< unscaled seconds at this sync: texture cameras' refresh follows it
+    /// The last picture of each camera's target texture: the render target it went into
+    /// (a new one must be drawn at once) and when.
+    struct Picture {
+        std::weak_ptr<engine::Texture> source;
+        irr::video::ITexture* target = nullptr;
+        double at = 0;
+    };
+    std::unordered_map<const engine::Texture*, Picture> pictures_;
     bool stencil_ = false;  ///< the window has a stencil buffer (shadow volumes)
     bool offscreen_ = false;  ///< the screen cameras draw into a render target (reduced render scale)
 };

@@ -380,6 +380,8 @@ SceneObject* MontarMinimapa(World& w, SceneObject& jogador) {
     // drawing the scene itself from above cost more than the player's whole view
     // (docs/performance.md).
     cam->cullingMask = kMáscaraMinimapa;
+    // Fifteen pictures a second follow the vessel's turns smoothly enough at this scale.
+    cam->refreshInterval = 1.0f / 15;
 
     auto marcador = [&](const std::string& nome, SceneObject* pai, engine::MeshPtr malha, Color cor) {
         SceneObject* o = w.createObject(nome, pai);

@@ -38,6 +38,10 @@ public:
     /// (the minimap); its size is the texture's. Widgets and materials showing
     /// the same texture show the picture.
     std::shared_ptr<Texture> targetTexture;
+    /// With a target texture: the least real time, in seconds, between two of its pictures;
+    /// the texture keeps the last one in between (a minimap need not be drawn every frame).
+    /// 0: every frame. A new or resized target is drawn at once.
+    float refreshInterval = 0.0f;
 
     bool drawsLayer(int layer) const {
         return layer >= 0 && layer < 32 && (cullingMask & (1u << layer)) != 0;

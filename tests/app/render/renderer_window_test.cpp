@@ -314,6 +314,56 @@ TEST_F(RendererWindow, ACameraCanDrawIntoATextureThatAWidgetShows) {
     EXPECT_TRUE(isMarker(m)) << "south " << m.r << "," << m.g << "," << m.b;
 }
 
+TEST_F(RendererWindow, ATextureCameraWithARefreshIntervalKeepsItsLastPictureInBetween) {
+    auto target = std::make_shared<Texture>("Minimapa", 128, 128);
+    const Vec3 centre = scene_.markerPosition;
+    SceneObject* mapCam = world_->createObject("CameraMapa");
+    mapCam->setPosition(centre + Vec3{0, 5, 0});
+    mapCam->setEulerAngles({90, 0, 0});
+    auto* cam = mapCam->addComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 0.3f;
+    cam->targetTexture = target;
+    cam->refreshInterval = 0.25f;
+    scene_.marker->setPosition(centre);
+    scene_.marker->setEulerAngles({90, 0, 0});
+    auto cor = [](Color c) {
+        auto m = std::make_shared<Material>("Marca", c);
+        m->unlit = true;
+        m->doubleSided = true;
+        return m;
+    };
+    scene_.marker->getComponent<MeshRenderer>()->setMaterials({cor(Color(1, 0, 0))});
+    SceneObject* canvas = world_->createObject("TelaMapa");
+    canvas->addComponent<Canvas>()->sortOrder = 5;
+    SceneObject* mini = world_->createObject("Mapa", canvas);
+    mini->addComponent<RectLayout>()->setFixed({1, 1}, {-20, -20}, {200, 200}, {1, 1});
+    mini->addComponent<Image>()->texture = target;
+    const float s = world_->ui().scaleFactor();
+    auto meio = [&](const Png& png) {
+        return png.at(static_cast<int>(png.width() - 120 * s), static_cast<int>(png.height() - 120 * s));
+    };
+    struct Caso {
+        Color marca;
+        int quadros;      // of 1/60 s, from the change on
+        int r, g, b;      // what the minimap shows
+        const char* porquê;
+    };
+    const Caso casos[] = {
+        {Color(1, 0, 0), 3, 255, 0, 0, "a new target is drawn at once"},
+        {Color(0, 1, 0), 3, 255, 0, 0, "0.05 s later: the last picture"},
+        {Color(0, 1, 0), 16, 0, 255, 0, "past the interval: a new picture"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        scene_.marker->getComponent<MeshRenderer>()->setMaterials({cor(c.marca)});
+        Png png(shoot("intervalo" + std::to_string(n++), c.quadros));
+        ASSERT_TRUE(png.ok());
+        const Pixel p = meio(png);
+        EXPECT_TRUE(near(p, c.r, c.g, c.b, 12)) << c.porquê << ": " << p.r << "," << p.g << "," << p.b;
+    }
+}
+
 TEST_F(RendererWindow, OpenListsFocusedFieldsAndPressedButtonsLookTheirPart) {
     const float s = world_->ui().scaleFactor();
     auto* dd = world_->findObject("Porto")->getComponent<Dropdown>();
