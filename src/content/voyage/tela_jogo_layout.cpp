@@ -150,6 +150,9 @@ void MontarControles(World& w, SceneObject* controles, TelaJogo* tela) {
     área->texture = TexturaVolante();
     área->preserveAspect = true;
     tela->volante = roda->addComponent<Volante>();
+    // Hard over, the wheel gives the rudder the buttons and the keys give (10 × speed);
+    // at the default 300 a riverboat's turning circle is 1.7 times as wide (docs/voyage.md).
+    tela->volante->maximumSteeringAngle = 500;
 
     tela->BotãoAcelerar = Segurar(w, controles, "BotãoAcelerar", "▲", "Acelerar", kBaseDir, {-16, -112}, {1, 1});
     tela->BotãoAcelerar->Acelerar = true;

@@ -20,16 +20,17 @@ iniciar_execucao
 # the engine's power per frame up to full, or up to the lever's 60 % first), a turn to port
 # about at the quay (the quay is to starboard), east along the harbour clear of the spit at
 # its mouth, 30 degrees to port into the river, and on down it. The turns are timed for this
-# speedboat's speed; the wheel gives less rudder than the buttons and the keys.
+# speedboat's speed; the wheel, hard over at its limit of 500°, gives the rudder of the
+# buttons and the keys, and goes on turning the vessel while it comes back when let go.
 navegar() {
     case "$1" in
         0) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'
-           echo "turn Volante -360 33.8s"; echo "wait 160s"; echo "turn Volante -360 5s"; echo "wait 215s" ;;
+           echo "turn Volante -500 19.2s"; echo "wait 160s"; echo "turn Volante -500 1.5s"; echo "wait 215s" ;;
         1) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'
            echo "hold BotãoEsquerda 20.6s"; echo "wait 160s"; echo "hold BotãoEsquerda 3.4s"; echo "wait 215s" ;;
         2) echo "slider ManetePotencia 0.6"; echo "wait 100"; echo '@h expect-text "60%"'
            echo "slider ManetePotencia 1"; echo "wait 6s"; echo '@h expect-text "100%"'
-           echo "turn Volante -360 33.8s"; echo "wait 160s"; echo "turn Volante -360 5s"; echo "wait 215s" ;;
+           echo "turn Volante -500 19.2s"; echo "wait 160s"; echo "turn Volante -500 1.5s"; echo "wait 215s" ;;
         3) echo "key w down"; echo "wait 6s"; echo '@h expect-text "100%"'
            echo "key a down"; echo "wait 20.8s"; echo "key a up"; echo "wait 160s"
            echo "key a down"; echo "wait 3.5s"; echo "key a up"; echo "wait 215s" ;;
@@ -38,7 +39,7 @@ navegar() {
 # Sixty degrees to port, toward the river's left bank, and on until aground.
 encalhar() {
     case "$1" in
-        0|2) echo "turn Volante -360 12s" ;;
+        0|2) echo "turn Volante -500 5s" ;;
         1) echo "hold BotãoEsquerda 7s" ;;
         3) echo "key a down"; echo "wait 7s"; echo "key a up" ;;
     esac
