@@ -86,6 +86,12 @@ void Player::PassoMovimento(float deltaTime) {
         eu.setEulerAngles(UltimaRot);
         RecalcularEmpuxo();
         barco.AguaLancha(0);
+        // The vessel lies stopped: gauges left at the speed and power it ran aground with
+        // would go on showing them until the player next touched the power.
+        if (painel) {
+            painel->Velocimetro(0);
+            painel->Wattimetro(0);
+        }
         ++encalhes_;
         Informar("Atenção!\nA sua embarcação encalhou, reposicionamos sua embarcação.");
         return;

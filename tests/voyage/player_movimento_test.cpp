@@ -115,6 +115,14 @@ TEST_F(Movimento, LiftedOntoLandItIsPutBackAtTheLastSafePointStopped) {
     EXPECT_FLOAT_EQ(j().RoncoMotor->pitch, 0.4f);
     EXPECT_EQ(painel().ultima(), "Atenção!\nA sua embarcação encalhou, reposicionamos sua embarcação.");
     EXPECT_TRUE(j().MotorLigado());
+    // Stopped, the gauges say so, and keep saying so while the power stays at 0.
+    ASSERT_FALSE(painel().velocimetro.empty());
+    EXPECT_EQ(painel().velocimetro.back(), 0);
+    EXPECT_EQ(painel().wattimetro.back(), 0);
+    Potencia(0);
+    Frames(10);
+    EXPECT_EQ(painel().velocimetro.back(), 0);
+    EXPECT_EQ(painel().wattimetro.back(), 0);
 }
 
 // The minute can take its safe point on the very frame the hull slides onto a bank: put

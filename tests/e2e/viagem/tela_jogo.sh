@@ -6,7 +6,8 @@
 # usage: tela_jogo.sh <tucunavi binary> [screenshot dir] [WxH] [dia|noite]
 # Without a screenshot directory it runs headless (the screenshots are skipped); with one,
 # in a window (under Xvfb when there is no display), the pictures named modoN_*.png. "noite"
-# sets out at 19:00 with the lights and the searchlight on.
+# sets out at 19:00 (noite_modoN_*.png), the lights and the searchlight switched off for one
+# picture and on again.
 set -u
 bin="$1"
 shots="${2:-}"
@@ -24,17 +25,19 @@ iniciar_execucao
 # buttons and the keys, and goes on turning the vessel while it comes back when let go.
 navegar() {
     case "$1" in
-        0) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'
-           echo "turn Volante -500 19.2s"; echo "wait 160s"; echo "turn Volante -500 1.5s"; echo "wait 215s" ;;
-        1) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'
-           echo "hold BotãoEsquerda 20.6s"; echo "wait 160s"; echo "hold BotãoEsquerda 3.4s"; echo "wait 215s" ;;
+        0) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'; echo "turn Volante -500 19.2s"
+           echo "@h wait 160s"; echo "@h turn Volante -500 1.5s"; echo "@h wait 215s" ;;
+        1) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'; echo "hold BotãoEsquerda 20.6s"
+           echo "@h wait 160s"; echo "@h hold BotãoEsquerda 3.4s"; echo "@h wait 215s" ;;
         2) echo "slider ManetePotencia 0.6"; echo "wait 100"; echo '@h expect-text "60%"'
-           echo "slider ManetePotencia 1"; echo "wait 6s"; echo '@h expect-text "100%"'
-           echo "turn Volante -500 19.2s"; echo "wait 160s"; echo "turn Volante -500 1.5s"; echo "wait 215s" ;;
+           echo "slider ManetePotencia 1"; echo "wait 6s"; echo '@h expect-text "100%"'; echo "turn Volante -500 19.2s"
+           echo "@h wait 160s"; echo "@h turn Volante -500 1.5s"; echo "@h wait 215s" ;;
         3) echo "key w down"; echo "wait 6s"; echo '@h expect-text "100%"'
-           echo "key a down"; echo "wait 20.8s"; echo "key a up"; echo "wait 160s"
-           echo "key a down"; echo "wait 3.5s"; echo "key a up"; echo "wait 215s" ;;
+           echo "key a down"; echo "wait 20.8s"; echo "key a up"
+           echo "@h wait 160s"; echo "@h key a down"; echo "@h wait 3.5s"; echo "@h key a up"; echo "@h wait 215s" ;;
     esac
+    # In a window only the turn about and a stretch along the harbour: the pictures, not the way.
+    echo "@w wait 20s"
 }
 # Sixty degrees to port, toward the river's left bank, and on until aground.
 encalhar() {
@@ -44,9 +47,15 @@ encalhar() {
         3) echo "key a down"; echo "wait 7s"; echo "key a up" ;;
     esac
 }
+# The vessel sets out with its lights and searchlight on: by night both are switched off for
+# a picture and on again.
 if [ "$quando" = noite ]; then
     hora=19
     luzes='click LigarLuz
+click Holofote
+wait 1
+screenshot SHOTS/modoMODE_luzes_apagadas.png
+click LigarLuz
 click Holofote'
 else
     hora=10
@@ -67,9 +76,10 @@ for modo in 0 1 2 3; do
          { gsub(/modoMODE/, p); gsub(/MODE/, m); gsub(/SHOTS/, d); gsub(/HORA/, h) }
          $0 == "NAVEGAR" || $0 == "ENCALHAR" || $0 == "LUZES" {
              f = w "/" ($0 == "NAVEGAR" ? "navegar" : $0 == "ENCALHAR" ? "encalhar" : "luzes") ".txt"
-             while ((getline l < f) > 0) print l; close(f); next }
+             while ((getline l < f) > 0) { gsub(/modoMODE/, p, l); gsub(/MODE/, m, l); gsub(/SHOTS/, d, l); print l }
+             close(f); next }
          { print }' "$here/tela_jogo.txt" |
-        if [ -z "$shots" ]; then sed -e 's/^@h //'; else grep -v '^@h '; fi > "$work/roteiro.txt"
+        if [ -z "$shots" ]; then sed -e '/^@w /d' -e 's/^@h //'; else sed -e '/^@h /d' -e 's/^@w //'; fi > "$work/roteiro.txt"
     if [ -z "$shots" ]; then
         "$bin" --headless --data-dir "$work/dados" --script "$work/roteiro.txt" 2> "$work/log" ||
             { cat "$work/log"; fail "mode $modo: the script stopped"; }
