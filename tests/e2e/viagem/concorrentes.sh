@@ -30,7 +30,7 @@ jogar() {  # <situation> <clock text> <competitor that must show>
         printf 'click MudarCamera\nwait 10\nscreenshot %s/%s-partida.png\n' "$s" "$1"
         printf 'wait 20s\nscreenshot %s/%s-20s.png\n' "$s" "$1"
         printf 'wait 40s\nscreenshot %s/%s-60s.png\n' "$s" "$1"
-        printf 'click MostrarMapa\nwait 10\nscreenshot %s/%s-mapa.png\nquit\n' "$s" "$1"
+        printf 'click Pausar\nwait 10\nscreenshot %s/%s-mapa.png\nquit\n' "$s" "$1"
     } > "$work/$1.txt"
     if [ -z "$shots" ]; then
         "$bin" --headless --data-dir "$work/$1" --script "$work/$1.txt" 2> "$work/$1.log" ||
