@@ -780,6 +780,10 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
         cam->setFOV(std::clamp(c.fieldOfView, 1.0f, 179.0f) * engine::kDeg2Rad);
     }
     smgr_->setActiveCamera(cam);
+    // The sun's glint needs the eye where the camera is; looking straight down at a map, an
+    // orthographic camera would put a blinding spot under its eye point instead: it lights
+    // as from an eye infinitely far away.
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, c.orthographic ? GL_FALSE : GL_TRUE);
 
     // Layer mask, then the detail distance of the quality level for small things.
     const float detail = quality_.detailDistance * farZ;

@@ -287,6 +287,10 @@ SceneObject* MontarCameraMapa(World& w) {
     cam->nearClip = 1;
     cam->farClip = 1200;
     cam->depth = 10;  // over the vessel's view while the game is paused
+    // Zoomed out, the map shows more than the streaming radius (the zoom + 350) reaches on the
+    // screen's long side: there it shows plain forest, not a sky seen from above.
+    cam->clear = engine::Camera::Clear::SolidColor;
+    cam->background = Color(0.2f, 0.33f, 0.15f, 1);
     cam->hideLayer(kCamadaChãoMapa);  // zoomed in, the full ground
     // Lit from above at night so the map stays readable.
     auto* luz = mapa->addComponent<engine::Light>();
