@@ -121,6 +121,34 @@ std::vector<engine::Vec3> Contornar(const MapaRio& mapa, engine::Vec3 a, engine:
     return pontos;
 }
 
+// How near a bank (units of water left) the hull's aft corners may swing in a turn: the
+// ground between the field's 5-unit nodes rises out of the water short of the bank line.
+constexpr float kFolgaPopa = 4;
+constexpr float kGiroTeste = 2;  ///< degrees of turn the stern's swing is judged over
+
+// The hull's aft corners stay off the banks with the vessel turned `giro` degrees more, or
+// come no nearer to one than they are. The vessel turns about its pivot near the bow, so
+// the stern swings out of a turn: alongside a quay, a turn away from it puts the stern on
+// the bank, and a player leaving it turns gently as the way ahead opens room astern.
+bool PopaLivre(const MapaRio* mapa, const Player& j, float giro) {
+    if (!mapa || !mapa->pronto()) return true;
+    const auto* caixa = j.object().getComponent<engine::BoxVolume>();
+    if (!caixa) return true;
+    const engine::Vec3 aqui = j.object().position();
+    const float popa = caixa->center().z - caixa->size().z * 0.5f, meia = caixa->size().x * 0.5f;
+    auto margem = [&](float rumo) {
+        const float r = rumo * 3.1415927f / 180.0f;
+        const float fx = std::sin(r), fz = std::cos(r);  // ahead; to starboard is (fz, -fx)
+        float pior = -std::numeric_limits<float>::infinity();
+        for (float lado : {-meia, meia})
+            pior = std::max(pior, mapa->distânciaMargem(aqui.x + fx * popa + fz * lado, aqui.z + fz * popa - fx * lado));
+        return pior;  // the corner nearest to land (distances are negative over water)
+    };
+    const float rumo = j.object().eulerAngles().y;
+    const float depois = margem(rumo + giro);
+    return depois <= -kFolgaPopa || depois <= margem(rumo);
+}
+
 }  // namespace
 
 bool LinhaNaÁgua(const MapaRio* mapa, engine::Vec3 a, engine::Vec3 b, float folga) {
@@ -290,7 +318,25 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
             const engine::Vec3 aqui = jogador.object().position();
             const engine::Vec3 p = caminho_.front();
             const float rumo = std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f;
-            if (std::fabs(engine::wrapDegrees180(rumo - jogador.object().eulerAngles().y)) > 60) DarRé(jogador);
+            // Alongside a quay with the bank closing in ahead (a headland past the berth):
+            // back out straight along the way it came in, which is clear, as a player
+            // would, and turn off the bank from there. (A tug pushing a barge is not judged
+            // by its own hull.)
+            const float y = jogador.object().eulerAngles().y * 3.1415927f / 180.0f;
+            const float adiante = std::max(30.0f, 2 * (traçado_.proa + traçado_.popa));
+            const engine::Vec3 frente{aqui.x + std::sin(y) * adiante, 0, aqui.z + std::cos(y) * adiante};
+            const engine::Vec3 atrás{aqui.x - std::sin(y) * adiante, 0, aqui.z - std::cos(y) * adiante};
+            const bool atracado =
+                mapa_ && mapa_->pronto() && mapa_->distânciaMargem(aqui.x, aqui.z) > -(traçado_.meiaLargura + 8);
+            if (atracado && barco.IndexReves > 0 && !jogador.Balsa &&
+                !LinhaNaÁgua(mapa_, aqui, frente, traçado_.meiaLargura + 1) &&
+                LinhaNaÁgua(mapa_, aqui, atrás, traçado_.meiaLargura + 1)) {
+                ré_ = adiante;
+                réReta_ = true;
+                inícioRé_ = aqui;
+            } else if (std::fabs(engine::wrapDegrees180(rumo - jogador.object().eulerAngles().y)) > 60) {
+                DarRé(jogador);
+            }
         }
     }
 
@@ -321,14 +367,15 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
         const float erroRé = engine::wrapDegrees180(std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f -
                                                     jogador.object().eulerAngles().y);
         const bool longe = Horizontal(aqui, inícioRé_) >= ré_;
-        if ((longe && std::fabs(erroRé) < 45) || Horizontal(aqui, inícioRé_) >= 3 * ré_ ||
-            !LinhaNaÁgua(mapa_, aqui, popa, traçado_.meiaLargura + 2)) {
+        const bool livreAtrás = LinhaNaÁgua(mapa_, aqui, popa, traçado_.meiaLargura + (réReta_ ? 1.0f : 2.0f));
+        if ((longe && (réReta_ || std::fabs(erroRé) < 45)) || Horizontal(aqui, inícioRé_) >= 3 * ré_ || !livreAtrás) {
             ré_ = 0;
+            réReta_ = false;
             Planejar(jogador);
         } else {
             const float desejada = -std::max(0.3f, std::min(1.5f, 0.3f * cruzeiro));
             Teclas(input, jogador.Velocidade < desejada - passo * 0.5f, jogador.Velocidade > desejada + passo * 0.5f,
-                   erroRé < -kZonaRumo, erroRé > kZonaRumo);
+                   !réReta_ && erroRé < -kZonaRumo, !réReta_ && erroRé > kZonaRumo);
             return Estado::Navegando;
         }
     }
@@ -366,7 +413,10 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     const bool acelerar = jogador.Velocidade < desejada - passo * 0.5f;
     const bool frear = jogador.Velocidade > desejada + passo * 0.5f;
 
-    Teclas(input, acelerar, frear, erro < -kZonaRumo, erro > kZonaRumo);
+    // A turn that would swing the stern onto a bank waits until the way ahead gives room.
+    const bool bombordo = erro < -kZonaRumo && PopaLivre(mapa_, jogador, -kGiroTeste);
+    const bool boreste = erro > kZonaRumo && PopaLivre(mapa_, jogador, kGiroTeste);
+    Teclas(input, acelerar, frear, bombordo, boreste);
     return Estado::Navegando;
 }
 

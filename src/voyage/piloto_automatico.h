@@ -92,6 +92,7 @@ private:
     float velocidadeAntes_ = 0;
     int quadros_ = 0;
     float ré_ = 0;              ///< units still to go astern (0: going ahead)
+    bool réReta_ = false;       ///< astern with the rudder amidships (out of a berth along the quay)
     engine::Vec3 inícioRé_;     ///< where going astern began
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
