@@ -15,6 +15,7 @@
 #include "voyage/comando_pilot.h"
 #include "voyage/player.h"
 #include "voyage/reboque.h"
+#include "world/geo/mapa_rio.h"
 #include "world/geradores.h"
 #include "world/pontao.h"
 #include "world/portos.h"
@@ -40,6 +41,8 @@ constexpr float kVelocidadeAtracar = 0.7f;
 /// power is cut.
 constexpr float kAntesDoPonto = 1.2f;
 const float kRecuos[] = {60, 45, 30};
+/// The way in lies this far further astern than the line's start, out in open water.
+constexpr float kEntradaAtrás = 30;
 /// The line approach steers onto its line up to 12 units before its own target and holds
 /// the heading alone after that: its target lies this far past the berth, so the vessel
 /// is still steered onto the line when it stops.
@@ -132,6 +135,19 @@ bool PlanejarAtracação(const MapaRio* mapa, const engine::SceneObject& estrutu
         for (float recuo : kRecuos) {
             const engine::Vec3 início = op.ponto - op.d * recuo;
             if (!LinhaNaÁgua(mapa, início, proa, meiaBoca + 0.3f)) continue;
+            // The approach first sails to open water (the pilot's whole margin off the banks)
+            // further astern and out from that start, and comes onto the line from there at a
+            // shallow angle: a long hull turning hard next to the quay swings its stern onto
+            // the bank. That way in must be clear too (a jetty beside the line, as the
+            // speedboat float by the Manaus quay, would be in it).
+            const engine::Vec3 base = início - op.d * kEntradaAtrás;
+            engine::Vec3 entrada = base;
+            if (mapa && mapa->pronto())
+                for (float s = 0; s <= 40 && mapa->distânciaMargem(entrada.x, entrada.z) > -(meiaBoca + 12); s += 2.5f)
+                    entrada = base + fora * s;
+            if (!LinhaNaÁgua(mapa, entrada, início, meiaBoca + 4)) continue;
+            berço.entrada = entrada;
+            berço.entrada.y = 0;
             berço.ponto = op.ponto;
             berço.ponto.y = 0;
             berço.rumo = engine::wrapDegrees360(Rumo(op.d));
@@ -217,9 +233,11 @@ ComandoAtracar::Resultado ComandoAtracar::Passo(engine::World& world) {
             return Terminar(world, Resultado::Falhou);
         }
         const Atracadouro b = berço_;
+        entrada_ = std::make_unique<PilotoAutomatico>(mapa, b.entrada, 1.0f);
         const engine::Vec3 além = b.ponto + Direção(b.rumo) * kAlvoAlém;
+        // From the way in, in open water, it turns onto the line by sight: no route to plan.
         aproximação_ = std::make_unique<AproximaçãoAlinhada>(
-            mapa, além, b.rumo, kVelocidadeAtracar, b.recuo + kAlvoAlém, [b](const Player& j) {
+            nullptr, além, b.rumo, kVelocidadeAtracar, b.recuo + kAlvoAlém, [b](const Player& j) {
                 float ao = 0, através = 0;
                 AproximaçãoAlinhada::PosiçãoNaLinha(b.ponto, b.rumo, j.object().position(), ao, através);
                 const float erro = engine::wrapDegrees180(b.rumo - j.object().eulerAngles().y);
@@ -227,6 +245,18 @@ ComandoAtracar::Resultado ComandoAtracar::Passo(engine::World& world) {
             });
     }
 
+    if (entrada_) {
+        switch (entrada_->Passo(world, *jogador)) {
+        case PilotoAutomatico::Estado::Navegando: return Resultado::Continua;
+        case PilotoAutomatico::Estado::Falhou:
+            if (jogador->PernaEncerrada()) return Terminar(world, Resultado::Pronto);
+            motivo_ = "berth: " + entrada_->Motivo();
+            return Terminar(world, Resultado::Falhou);
+        case PilotoAutomatico::Estado::Chegou:
+            entrada_.reset();
+            break;
+        }
+    }
     if (!parado_) {
         switch (aproximação_->Passo(world, *jogador)) {
         case PilotoAutomatico::Estado::Navegando: return Resultado::Continua;

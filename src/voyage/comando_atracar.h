@@ -26,6 +26,7 @@ struct Atracadouro {
     engine::Vec3 ponto;   ///< the vessel's pivot when alongside (y 0)
     float rumo = 0;       ///< its heading there, degrees; it comes on along this heading
     float recuo = 0;      ///< units astern of `ponto` on that line where the approach starts
+    engine::Vec3 entrada; ///< open water straight out from that start: the pilot sails there first
 };
 
 /// The berth at `estrutura` (an object with `Portos`, `Geradores` or `Pontao`) for the
@@ -65,6 +66,7 @@ private:
     std::function<const MapaRio*()> mapa_;
     Atracadouro berço_;
     std::vector<engine::Ref<engine::SceneObject>> itens_;  ///< the items waiting at the structure
+    std::unique_ptr<PilotoAutomatico> entrada_;  ///< to the way in, first
     std::unique_ptr<AproximaçãoAlinhada> aproximação_;
     bool iniciado_ = false;
     bool parado_ = false;  ///< alongside: stopping and waiting

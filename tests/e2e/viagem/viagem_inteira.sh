@@ -26,6 +26,11 @@ size="${5:-1280x720}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../menu/janela_propria.sh"
 iniciar_execucao
+# VIAGEM_LOGS=DIR keeps each run's script, log and the save files in DIR (a failed CI run).
+if [ -n "${VIAGEM_LOGS:-}" ]; then
+    trap 'mkdir -p "$VIAGEM_LOGS"; cp -r "$work"/*.txt "$work"/*.log "$work"/dados "$VIAGEM_LOGS"/ 2>/dev/null
+          [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+fi
 export TUCUNAVI_CACHE_DIR="$work/cache"
 mkdir "$work/dados"
 if [ -n "$shots" ]; then
