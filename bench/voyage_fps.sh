@@ -6,6 +6,8 @@
 # then the bare scene (../shared/perfpeer/river_scene.cpp) for as long; every frame is timed
 # at its buffer swap (perfpeer's swaphook.c).
 #   bash bench/voyage_fps.sh [build-dir] [SECONDS=60] [REPS=1]
+# With TURNS=S the two run side by side in turns of S seconds (the other one stopped), so
+# both see the same moments of the machine's load; the load column is then the turns' mean.
 # With GLCOUNT=1 the demo also runs under perfpeer's glcount.c once and the per-frame draw
 # calls, triangles, uploads and clears of the voyage are summed up.
 # Not a test: figures go to docs/performance.md by hand.
@@ -39,8 +41,10 @@ done
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
+bare_pid=""
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && kill -CONT "$game_pid" 2>/dev/null
+    [ -n "$bare_pid" ] && kill "$bare_pid" 2>/dev/null && kill -CONT "$bare_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -70,8 +74,8 @@ print("%.2f %.2f %d %.1f %d" % (len(d) / sum(d), p5, len(d), max(d) * 1000, sum(
 PY
 }
 
-# The demo until the pilot has sailed SECONDS + 1: the swap log's line at the pilot's start.
-demo() {  # dir preload
+# The demo up to the pilot's start: the swap log's line then goes to DIR/inicio.
+demo_start() {  # dir preload
     local d="$1" pre="$2" inicio="" i
     mkdir -p "$d"
     : > "$d/err"
@@ -87,13 +91,65 @@ demo() {  # dir preload
         kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
         echo "the demo never reached the pilot:"; tail -5 "$d/err"; return 1
     fi
+    echo "$inicio" > "$d/inicio"
+}
+
+# The demo until the pilot has sailed SECONDS + 1.
+demo() {  # dir preload
+    demo_start "$@" || return 1
     sleep "$(echo "$seconds + 1.5" | bc)"
     kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
-    echo "$inicio" > "$d/inicio"
+}
+
+# TURNS=S: the voyage and the bare scene both open, running in turns of S seconds while the
+# other is stopped (SIGSTOP), so that the two see the same moments of a machine whose load
+# changes by the minute; SECONDS of each. A frame that began before its turn is left out.
+turns() {  # rep
+    local d="$work/turns$1"
+    demo_start "$d" "$tools/swaphook.so" || return 1
+    sleep 1  # the pilot's first second
+    mkdir -p "$d/bare"
+    (cd "$d/bare" && FRAMELOG="$d/bare/swaps" LD_PRELOAD="$tools/swaphook.so" exec "$tools/river_scene" river 100000 > out 2>&1) &
+    bare_pid=$!
+    sleep 3  # the bare scene's warm-up, beside the voyage
+    python3 - "$game_pid" "$bare_pid" "$seconds" "$TURNS" > "$d/turns" <<'PY'
+import os, signal, sys, time
+g, b, secs, turn = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+done = 0.0
+while done < secs:
+    for run, stop, name in ((g, b, "voyage"), (b, g, "bare")):
+        os.kill(stop, signal.SIGSTOP)
+        os.kill(run, signal.SIGCONT)
+        t0 = time.monotonic()
+        time.sleep(turn)
+        print(name, t0, time.monotonic(), open("/proc/loadavg").read().split()[0], flush=True)
+    done += turn
+os.kill(g, signal.SIGCONT)
+PY
+    kill "$game_pid" "$bare_pid" 2>/dev/null; kill -CONT "$game_pid" "$bare_pid" 2>/dev/null
+    wait "$game_pid" "$bare_pid" 2>/dev/null; game_pid=""; bare_pid=""
+    python3 - "$d/turns" "$d/swaps" "$d/bare/swaps" "$1" <<'PY'
+import sys
+turns = [l.split() for l in open(sys.argv[1])]
+def frames(path):
+    return [tuple(map(float, l.split())) for l in open(path) if l.strip() and not l.startswith('#')]
+logs = {"voyage": frames(sys.argv[2]), "bare": frames(sys.argv[3])}
+res = {}
+for name in ("voyage", "bare"):
+    win = [(float(a), float(b)) for n, a, b, _ in turns if n == name]
+    d = [dt for t, dt in logs[name] if any(a <= t - dt and t <= b for a, b in win)]
+    fps = sorted(1 / x for x in d if x > 0)
+    loads = [float(l) for n, _, _, l in turns if n == name]
+    res[name] = len(d) / sum(d)
+    print("%-4s %-6s %9.2f %7.2f %7d %10.1f %9d %6.1f" % (sys.argv[4], name, res[name], fps[int(0.05 * len(fps))], len(d),
+          max(d) * 1000, sum(1 for x in d if x > 0.05), sum(loads) / len(loads)))
+print("rep %s (in turns): voyage / bare mean fps = %.2f" % (sys.argv[4], res["voyage"] / res["bare"]))
+PY
 }
 
 printf '%-4s %-6s %9s %7s %7s %10s %9s %6s\n' rep what "mean fps" "p5 fps" frames "worst ms" ">50 ms" load
 for r in $(seq 1 "$reps"); do
+    if [ -n "${TURNS:-}" ]; then turns "$r" || exit 1; continue; fi
     demo "$work/demo$r" "$tools/swaphook.so" || exit 1
     read -r vm vp vn vw vl <<< "$(stats "$work/demo$r/swaps" "$(cat "$work/demo$r/inicio")" "$seconds")"
     printf '%-4s %-6s %9s %7s %7s %10s %9s %6s\n' "$r" voyage "$vm" "$vp" "$vn" "$vw" "$vl" "$(load)"
