@@ -123,7 +123,9 @@ engine::SceneObject* modelo(engine::World& w, const std::string& nome, int layer
                             std::vector<MaterialPtr> mats, Vec3 gatilho, float altura) {
     engine::SceneObject* t = w.createTemplate(nome);
     t->setLayer(layer);
-    t->addComponent<engine::MeshRenderer>(std::move(malha), std::move(mats));
+    // Dozens wait at a quay: a shadow volume each (rebuilt on the CPU every frame, drawn in
+    // the stencil pass) would cost more than the items, for a shadow a hand's width across.
+    t->addComponent<engine::MeshRenderer>(std::move(malha), std::move(mats))->castShadows = false;
     if (gatilho.x > 0) {
         // What a vessel alongside touches to take the item on board or set it down. It hangs
         // down over the quay's edge to below the waterline, so a low speedboat reaches an item
