@@ -319,8 +319,8 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
             const engine::Vec3 p = caminho_.front();
             const float rumo = std::atan2(p.x - aqui.x, p.z - aqui.z) * 180.0f / 3.1415927f;
             // Alongside a quay with the bank closing in ahead (a headland past the berth):
-            // back out straight along the way it came in, which is clear, as a player
-            // would, and turn off the bank from there. (A tug pushing a barge is not judged
+            // back out along the way it came in, which is clear, as a player would, and
+            // turn off the bank from there. (A tug pushing a barge is not judged
             // by its own hull.)
             const float y = jogador.object().eulerAngles().y * 3.1415927f / 180.0f;
             const float adiante = std::max(30.0f, 2 * (traçado_.proa + traçado_.popa));
@@ -334,6 +334,16 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
                 ré_ = adiante;
                 réReta_ = true;
                 inícioRé_ = aqui;
+                // Lying along the bank (it is much nearer on one side), the bow turns 15°
+                // toward the quay as it goes: the stern swings out and the way astern leads
+                // off the bank, so there is room to turn away ahead. Bow in to a bank (at a
+                // floating pier) it backs out straight.
+                const engine::Vec3 boreste{std::cos(y), 0, -std::sin(y)};
+                const float lado = traçado_.meiaLargura + 3;
+                const float aBoreste = mapa_->distânciaMargem(aqui.x + boreste.x * lado, aqui.z + boreste.z * lado);
+                const float aBombordo = mapa_->distânciaMargem(aqui.x - boreste.x * lado, aqui.z - boreste.z * lado);
+                const float giro = std::fabs(aBoreste - aBombordo) > 4 ? (aBoreste > aBombordo ? 15.0f : -15.0f) : 0.0f;
+                rumoRé_ = jogador.object().eulerAngles().y + giro;
             } else if (std::fabs(engine::wrapDegrees180(rumo - jogador.object().eulerAngles().y)) > 60) {
                 DarRé(jogador);
             }
@@ -374,8 +384,10 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
             Planejar(jogador);
         } else {
             const float desejada = -std::max(0.3f, std::min(1.5f, 0.3f * cruzeiro));
+            const float erroCais = engine::wrapDegrees180(rumoRé_ - jogador.object().eulerAngles().y);
+            const float e = réReta_ ? erroCais : erroRé;
             Teclas(input, jogador.Velocidade < desejada - passo * 0.5f, jogador.Velocidade > desejada + passo * 0.5f,
-                   !réReta_ && erroRé < -kZonaRumo, !réReta_ && erroRé > kZonaRumo);
+                   e < -kZonaRumo, e > kZonaRumo);
             return Estado::Navegando;
         }
     }

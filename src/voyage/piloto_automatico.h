@@ -92,7 +92,8 @@ private:
     float velocidadeAntes_ = 0;
     int quadros_ = 0;
     float ré_ = 0;              ///< units still to go astern (0: going ahead)
-    bool réReta_ = false;       ///< astern with the rudder amidships (out of a berth along the quay)
+    bool réReta_ = false;       ///< astern out of a berth along the quay, bow turned toward it
+    float rumoRé_ = 0;          ///< the heading held while doing so, degrees
     engine::Vec3 inícioRé_;     ///< where going astern began
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
