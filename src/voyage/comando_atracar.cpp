@@ -7,6 +7,7 @@
 
 #include "catalog/conf_barco.h"
 #include "catalog/embarcaveis.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/volume.h"
@@ -226,6 +227,8 @@ ComandoAtracar::Resultado ComandoAtracar::Passo(engine::World& world) {
             itens_.emplace_back(&item);
             posições.push_back(item.position());
         }
+        engine::log::info("berth: " + std::to_string(itens_.size()) + " item(s) wait at " + nome_ + ", " +
+                          std::to_string(Pendentes(*jogador)) + " for this vessel");
         const MapaRio* mapa = mapa_ ? mapa_() : nullptr;
         std::string porque;
         if (!PlanejarAtracação(mapa, *estrutura, posições, *jogador, berço_, porque)) {

@@ -16,6 +16,9 @@
 //                                     turned up in the options (6)
 //   viagem_preparar_dados DIR atracado  a voyage in progress, inbound, the speedboat lying alongside
 //                                     the Porto do Careiro's quay with its items waiting
+//   viagem_preparar_dados DIR descarga  outbound on the line to the Costa da Terra Nova, in front of
+//                                     the Porto do Careiro with passengers and goods to put ashore
+//   viagem_preparar_dados DIR antes-ps01  outbound on "Manaus - Itacoatiara", 80 units before PS-01
 #include <cstdio>
 #include <string>
 
@@ -70,10 +73,11 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
     if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite" &&
-        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "atracado") {
+        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "atracado" &&
+        caso != "descarga" && caso != "antes-ps01") {
         std::fprintf(stderr,
                      "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|rivais-lado|rivais-noite-lado|"
-                     "rivais-noite-luzes|atracado\n",
+                     "rivais-noite-luzes|atracado|descarga|antes-ps01\n",
                      argv[0]);
         return 2;
     }
@@ -125,6 +129,29 @@ int main(int argc, char** argv) {
                     p.JogRotY = l.rumo + 90;
                 }
         ok = p.JogPosX != 0;
+    } else if (caso == "descarga") {
+        // Outbound on the line to the Costa da Terra Nova, in front of the Porto do Careiro on
+        // the way, with passengers and goods to put ashore there.
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.Linha = 1;
+        p.HoraSalva = 10;
+        p.JogPassageiros = 4;
+        p.JogMercadorias = 5;
+        ok = diantePorto(g, "Porto do Careiro", 24, p);
+    } else if (caso == "antes-ps01") {
+        // Outbound on "Manaus - Itacoatiara", in the Manaus stretch 80 units before PS-01.
+        p.EmViagem = true;
+        p.Sentido = -1;
+        p.Municipio = 1;
+        p.Estagio = 1;
+        p.HoraSalva = 15;
+        p.JogPassageiros = 2;
+        const RotaRio& rota = g.mundo->mapa().rota();
+        const engine::Vec3 v = rota.pontoEm(1620), d = rota.direçãoEm(1620);
+        p.JogPosX = v.x;
+        p.JogPosZ = v.z;
+        p.JogRotY = rumoDe(d);
     } else if (caso == "volta") {
         p.Sentido = 1;
         p.HoraA = 9;
