@@ -9,6 +9,7 @@
 #include "app/render/font_atlas.h"
 #include "app/render/gpu_cache.h"
 #include "app/render/irr_convert.h"
+#include "app/render/light_glow.h"
 #include "app/render/particle_bridge.h"
 #include "app/render/text_bake.h"
 #include "platform/core/world.h"
@@ -62,6 +63,58 @@ std::shared_ptr<engine::Texture> makeDot() {
             const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
             t->setPixel(x, y, engine::Color(1, 1, 1, a * a * (3 - 2 * a)));
         }
+    return t;
+}
+
+/// A lamp's glow: a small hot core in a wide soft halo, white (the vertices carry the colour).
+std::shared_ptr<engine::Texture> makeGlow() {
+    const int n = 64;
+    auto t = std::make_shared<engine::Texture>("brilho", n, n, engine::Color(1, 1, 1, 0));
+    t->wrap = engine::Texture::Wrap::Clamp;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float halo = (1 - r) * (1 - r);
+            const float a = std::clamp(std::exp(-r * r * 40.0f) + 0.55f * halo, 0.0f, 1.0f);
+            t->setPixel(x, y, engine::Color(1, 1, 1, a));
+        }
+    return t;
+}
+
+/// A lamp's streak on rippled water: soft across (u), broken into bands along (v) that fade
+/// in toward the lamp's end and out toward the eye's.
+std::shared_ptr<engine::Texture> makeStreak() {
+    const int w = 16, h = 64;
+    auto t = std::make_shared<engine::Texture>("reflexo", w, h, engine::Color(1, 1, 1, 0));
+    t->wrap = engine::Texture::Wrap::Clamp;
+    for (int y = 0; y < h; ++y) {
+        const float v = (y + 0.5f) / h;
+        const float ends = std::min(1.0f, v * 3.0f) * std::pow(1.0f - v, 1.2f);
+        const float bands = 0.55f + 0.45f * std::sin(v * 61.0f + std::sin(v * 23.0f) * 2.0f);
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w * 2 - 1;
+            const float across = std::exp(-u * u * 3.0f) * (1 - u * u);
+            t->setPixel(x, y, engine::Color(1, 1, 1, std::clamp(ends * bands * across * 1.3f, 0.0f, 1.0f)));
+        }
+    }
+    return t;
+}
+
+/// A beam's pool on the water: soft at its sides and its near end, fading to its far end.
+std::shared_ptr<engine::Texture> makePool() {
+    const int n = 32;
+    auto t = std::make_shared<engine::Texture>("poca de luz", n, n, engine::Color(1, 1, 1, 0));
+    t->wrap = engine::Texture::Wrap::Clamp;
+    for (int y = 0; y < n; ++y) {
+        const float v = (y + 0.5f) / n;
+        const float along = std::min(1.0f, v * 5.0f) * (1.0f - v * v);
+        for (int x = 0; x < n; ++x) {
+            const float u = (x + 0.5f) / n * 2 - 1;
+            const float across = 1 - u * u;
+            t->setPixel(x, y, engine::Color(1, 1, 1, std::clamp(along * across * across, 0.0f, 1.0f)));
+        }
+    }
     return t;
 }
 
@@ -147,6 +200,9 @@ SceneMirror::SceneMirror(IrrlichtDevice* device, GpuCache& cache, FontAtlas* fon
     perspective_ = smgr_->addCameraSceneNode(nullptr);
     ortho_ = smgr_->addCameraSceneNode(nullptr);
     particleDot_ = makeDot();
+    glowTexture_ = makeGlow();
+    streakTexture_ = makeStreak();
+    poolTexture_ = makePool();
 }
 
 SceneMirror::~SceneMirror() {
@@ -389,7 +445,7 @@ void SceneMirror::update(Entry& e) {
                 if (!p.node) p.node = smgr_->addLightSceneNode(e.node);
                 syncLight(p, *li);
                 if (p.enabled)
-                    lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), e.world.translation(), e.world});
+                    lights_.push_back({li, static_cast<scene::ILightSceneNode*>(p.node), e.world.translation(), e.world, o.layer()});
                 break;
             }
             case Kind::Particles:
@@ -693,6 +749,107 @@ void SceneMirror::chooseLights(const engine::Vec3& eye) {
     }
 }
 
+void SceneMirror::drawGlows(const engine::Camera& c, const engine::Mat4& view, int viewHeight, float farClip) {
+    const engine::RenderSettings& rs = *settings_;
+    const float night = glowNightFactor(rs.ambientIntensity);
+    const engine::Vec3 eye = view.translation();
+    const engine::Vec3 fwd = view.transformVector(engine::Vec3::forward()).normalized();
+    const engine::Vec3 right = view.transformVector(engine::Vec3::right()).normalized();
+    const engine::Vec3 up = view.transformVector(engine::Vec3::up()).normalized();
+    const float height = static_cast<float>(std::max(1, viewHeight));
+    const float pixelsPerUnit = height * 0.5f / std::tan(std::clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * engine::kDeg2Rad);
+    glowVertices_.clear();
+    glowIndices_.clear();
+    waterVertices_.clear();
+    waterIndices_.clear();
+    poolVertices_.clear();
+    poolIndices_.clear();
+    auto colourOf = [](const engine::Color& c, float k) {
+        // A little whiter than the light itself: a lamp's core is hotter than what it lights.
+        const engine::Color w{c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 1};
+        return video::SColor(255, toByte(w.r * k), toByte(w.g * k), toByte(w.b * k));
+    };
+    auto strip = [&](const WaterStrip& s, const engine::Color& colour, std::vector<video::S3DVertex>& verts,
+                     std::vector<u16>& idx) {
+        if (!s.shown() || verts.size() + 2 * s.rows > 65535) return;
+        const u16 base = static_cast<u16>(verts.size());
+        const core::vector3df n(0, 1, 0);
+        for (int i = 0; i < s.rows; ++i) {
+            const video::SColor vc = colourOf(colour, s.brightness[i]);
+            verts.emplace_back(toIrr(s.left[i]), n, vc, core::vector2df(0, s.v[i]));
+            verts.emplace_back(toIrr(s.right[i]), n, vc, core::vector2df(1, s.v[i]));
+        }
+        for (int i = 0; i + 1 < s.rows; ++i) {
+            const u16 a = static_cast<u16>(base + 2 * i);
+            for (u16 k : {a, static_cast<u16>(a + 1), static_cast<u16>(a + 3), a, static_cast<u16>(a + 3),
+                          static_cast<u16>(a + 2)})
+                idx.push_back(k);
+        }
+    };
+    for (const LightView& l : lights_) {
+        const engine::Light& li = *l.light;
+        if (li.type == engine::LightType::Directional || !(li.glow > 0) || !c.drawsLayer(l.layer)) continue;
+        const engine::Vec3 toEye = eye - l.position;
+        const float d = toEye.length();
+        if (d > farClip) continue;
+        const engine::Vec3 axis = l.world.transformVector(engine::Vec3::forward());
+        const GlowSprite g = glowSprite(li.glow, li.intensity, d, pixelsPerUnit, height);
+        const float fade = std::clamp((farClip - d) / (0.3f * farClip), 0.0f, 1.0f);
+        const float b = g.brightness * glowSector(axis, toEye, li.glowArc) * night * fade;
+        if (b > 0.01f && engine::dot(l.position - eye, fwd) > -g.radius && glowVertices_.size() + 4 <= 65535) {
+            // Pulled toward the eye by its own radius, so the lamp's fitting and the wall it
+            // hangs on do not cut the glow in half; shrunk by as much, so it looks as large.
+            const float pull = std::min(g.radius, d * 0.5f);
+            const engine::Vec3 centre = l.position + toEye * (d > 0 ? pull / d : 0.0f);
+            const float r = d > 0 ? g.radius * (d - pull) / d : g.radius;
+            const video::SColor vc = colourOf(li.color, b);
+            const u16 base = static_cast<u16>(glowVertices_.size());
+            const core::vector3df n = toIrr(-fwd);
+            const engine::Vec3 rr = right * r, uu = up * r;
+            glowVertices_.emplace_back(toIrr(centre - rr - uu), n, vc, core::vector2df(0, 1));
+            glowVertices_.emplace_back(toIrr(centre - rr + uu), n, vc, core::vector2df(0, 0));
+            glowVertices_.emplace_back(toIrr(centre + rr + uu), n, vc, core::vector2df(1, 0));
+            glowVertices_.emplace_back(toIrr(centre + rr - uu), n, vc, core::vector2df(1, 1));
+            for (int k : {0, 1, 2, 0, 2, 3}) glowIndices_.push_back(static_cast<u16>(base + k));
+        }
+        if (!li.overWater || !rs.water) continue;
+        if (b > 0.01f) strip(waterStreak(l.position, eye, rs.waterLevel, g.radius, b), li.color, waterVertices_, waterIndices_);
+        if (li.type == engine::LightType::Spot) {
+            const float pool = std::clamp(li.intensity / 3.0f, 0.0f, 1.0f) * 0.6f * night * fade;
+            strip(beamPool(l.position, axis, li.spotAngle, li.range, pool, rs.waterLevel), li.color, poolVertices_,
+                  poolIndices_);
+        }
+    }
+    if (glowIndices_.empty() && waterIndices_.empty() && poolIndices_.empty()) return;
+    video::SMaterial m;
+    m.Lighting = false;
+    m.ZWriteEnable = false;
+    m.BackfaceCulling = false;
+    m.FogEnable = false;
+    m.AntiAliasing = video::EAAM_OFF;
+    m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+    m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE, video::EMFN_MODULATE_1X,
+                                                       video::EAS_TEXTURE | video::EAS_VERTEX_COLOR);
+    m.TextureLayer[0].TextureWrapU = m.TextureLayer[0].TextureWrapV = video::ETC_CLAMP_TO_EDGE;
+    m.TextureLayer[0].BilinearFilter = true;
+    m.TextureLayer[0].TrilinearFilter = false;
+    driver_->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+    auto draw = [&](const std::shared_ptr<engine::Texture>& tex, const std::vector<video::S3DVertex>& verts,
+                    const std::vector<u16>& idx, bool onWater) {
+        if (idx.empty()) return;
+        m.setTexture(0, cache_.texture(tex, false));
+        // On the water's own plane but a hair over it: pulled toward the eye like glass.
+        m.PolygonOffsetFactor = onWater ? 1 : 0;
+        m.PolygonOffsetDirection = video::EPO_FRONT;
+        driver_->setMaterial(m);
+        driver_->drawIndexedTriangleList(verts.data(), static_cast<u32>(verts.size()), idx.data(),
+                                         static_cast<u32>(idx.size() / 3));
+    };
+    draw(poolTexture_, poolVertices_, poolIndices_, true);
+    draw(streakTexture_, waterVertices_, waterIndices_, true);
+    draw(glowTexture_, glowVertices_, glowIndices_, false);
+}
+
 void SceneMirror::placeSunForShadows(const engine::Vec3& eye) {
     // Irrlicht's shadow volumes are sound only for lights with a position. While
     // the sun casts shadows it becomes a point light without falloff far up its
@@ -842,6 +999,8 @@ void SceneMirror::drawOne(const CameraView& view, int width, int height, bool to
     }
     driver_->setViewPort(rect);
     smgr_->drawAll();
+    // Glows are drawn for the player's eyes only: a map or a picture in a texture shows none.
+    if (!toTexture && !c.orthographic) drawGlows(c, view.world, rect.getHeight(), farZ);
     driver_->setViewPort(core::recti(0, 0, width, height));
 }
 

@@ -137,6 +137,7 @@ private:
         irr::scene::ILightSceneNode* node;
         engine::Vec3 position;
         engine::Mat4 world;
+        int layer;
     };
 
     /// Walks the live hierarchy after a change of structure: finds the objects that
@@ -158,6 +159,9 @@ private:
     /// `cleared`: the target's depth is fresh for this camera (the first screen camera).
     void drawOne(const CameraView& view, int width, int height, bool toTexture, bool cleared);
     void chooseLights(const engine::Vec3& eye);
+    /// The lamps' glows, their streaks on the water and the spots' pools on it, over the
+    /// picture the camera just drew (its view and projection still set).
+    void drawGlows(const engine::Camera& c, const engine::Mat4& view, int viewHeight, float farClip);
     void placeSunForShadows(const engine::Vec3& eye);
     void applyMaterial(irr::video::SMaterial& m, const engine::Material* src, bool vertexColours) const;
     /// The main texture's scale and offset at this sync's game time (scrolling textures move).
@@ -183,6 +187,9 @@ private:
     std::vector<CameraView> cameras_;
     std::vector<LightView> lights_;
     std::shared_ptr<void> particleDot_;  ///< engine texture of the default particle
+    std::shared_ptr<engine::Texture> glowTexture_, streakTexture_, poolTexture_;
+    std::vector<irr::video::S3DVertex> glowVertices_, waterVertices_, poolVertices_;
+    std::vector<irr::u16> glowIndices_, waterIndices_, poolIndices_;
     const engine::RenderSettings* settings_ = nullptr;
     QualitySettings quality_ = qualityFor(2);
     int qualityLevel_ = 2;

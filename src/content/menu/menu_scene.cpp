@@ -48,6 +48,7 @@ void ConstruirCenario(engine::World& w) {
     rs.fog = true;
     rs.fogColor = Color{0.74f, 0.82f, 0.88f};
     rs.fogStart = 0.3f;
+    rs.water = false;
 
     SceneObject* sol = w.createObject("Sol");
     sol->setEulerAngles({42, -40, 0});

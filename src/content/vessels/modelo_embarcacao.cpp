@@ -81,7 +81,7 @@ void montarPainel(Montagem& m, ConfBarco& conf) {
     m.malha(volante, malhaVolante(), {m.cores.madeira});
     SceneObject* velocímetro = m.filho("Velocimetro", painel, {-0.36f, 0.0f, 0.06f});
     m.malha(m.filho("Mostrador", velocímetro), malhaMostrador(), {m.cores.branco});
-    m.malha(m.filho("Ponteiro", velocímetro, {0, 0.02f, 0}, {0, -90, 0}), malhaPonteiro(), {m.cores.luzVermelha});
+    m.malha(m.filho("Ponteiro", velocímetro, {0, 0.02f, 0}, {0, -90, 0}), malhaPonteiro(), {m.cores.ponteiro});
     m.malha(m.filho("Console", painel, {0, 0, 0.04f}), malhaConsole(), {m.cores.preto});
     SceneObject* manete = m.filho("Manete", painel, {0.38f, 0.0f, 0.0f});
     m.malha(m.filho("Quadrante", manete), malhaQuadrante(), {m.cores.metal});
@@ -183,8 +183,13 @@ void montarDefensas(Montagem& m, ConfBarco& conf) {
 void montarLuzes(Montagem& m, ConfBarco& conf) {
     SceneObject* grupo = m.filho("Iluminacao", nullptr);
     conf.Iluminação = grupo;
+    // Each lamp's glow (its radius at intensity 1) and the sector it is seen from: the
+    // sidelights from ahead to a little abaft the beam on their own side (112.5°, their object
+    // turned to the middle of it), the deck floodlight high forward as a masthead light
+    // (225°), the after one as a stern light (135°); the lamps inside from everywhere, through
+    // the windows. The outside lamps mirror on the water.
     auto luz = [&](const std::string& nome, Vec3 pos, Vec3 euler, engine::LightType tipo, Color cor, float alcance,
-                   float intensidade, MaterialPtr lâmpada) {
+                   float intensidade, MaterialPtr lâmpada, float brilho, float arco, bool sobreÁgua) {
         SceneObject* o = m.filho(nome, grupo, pos, euler);
         auto* l = o->addComponent<engine::Light>();
         l->type = tipo;
@@ -192,6 +197,9 @@ void montarLuzes(Montagem& m, ConfBarco& conf) {
         l->range = alcance;
         l->intensity = intensidade;
         l->spotAngle = 70;
+        l->glow = brilho;
+        l->glowArc = arco;
+        l->overWater = sobreÁgua;
         m.malha(o, malhaLâmpada(), {lâmpada});
         return o;
     };
@@ -199,12 +207,15 @@ void montarLuzes(Montagem& m, ConfBarco& conf) {
     float meia = m.a.nívelCasa >= 0 && m.a.casa.z1 > m.a.casa.z0 ? m.a.casa.meiaLargura : std::min(m.W / 2 - 0.2f, 1.0f);
     float xc = m.a.nívelCasa >= 0 ? m.a.casa.xCentro : 0;
     float zf = m.pontos.frenteCasa.z - 0.3f;
-    luz("Luz de bombordo", {xc - meia - 0.08f, t.y - 0.3f, zf}, {}, engine::LightType::Point, {1, 0.1f, 0.1f}, 4, 1, m.cores.luzVermelha);
-    luz("Luz de boreste", {xc + meia + 0.08f, t.y - 0.3f, zf}, {}, engine::LightType::Point, {0.1f, 1, 0.2f}, 4, 1, m.cores.luzVerde);
+    const float lateral = 112.5f / 2;
+    luz("Luz de bombordo", {xc - meia - 0.08f, t.y - 0.3f, zf}, {0, -lateral, 0}, engine::LightType::Point, {1, 0.1f, 0.1f}, 4, 1,
+        m.cores.luzVermelha, 0.3f, 112.5f, true);
+    luz("Luz de boreste", {xc + meia + 0.08f, t.y - 0.3f, zf}, {0, lateral, 0}, engine::LightType::Point, {0.1f, 1, 0.2f}, 4, 1,
+        m.cores.luzVerde, 0.3f, 112.5f, true);
     luz("Farol de convés", m.pontos.mastro + Vec3{0, -0.15f, 0.1f}, {30, 0, 0}, engine::LightType::Spot, {1, 0.97f, 0.9f},
-        std::max(25.0f, m.L * 1.2f), 2.5f, m.cores.luzBranca);
+        std::max(25.0f, m.L * 1.2f), 2.5f, m.cores.luzBranca, 0.35f, 225, true);
     luz("Farol de popa", {0, m.pontos.alturaTopo - 0.25f, 0.4f}, {35, 180, 0}, engine::LightType::Spot, {1, 0.97f, 0.9f},
-        std::max(18.0f, m.L * 0.6f), 2.0f, m.cores.luzBranca);
+        std::max(18.0f, m.L * 0.6f), 2.0f, m.cores.luzBranca, 0.3f, 135, true);
     // Interior lamps under the ceilings, a few per deck.
     int nInternas = 0;
     auto lâmpadasEm = [&](float x, float z0, float z1, float yTeto) {
@@ -212,7 +223,7 @@ void montarLuzes(Montagem& m, ConfBarco& conf) {
         for (int i = 0; i < n && nInternas < 10; ++i, ++nInternas) {
             float z = z0 + (z1 - z0) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
             luz("Lâmpada " + std::to_string(nInternas + 1), {x, yTeto - 0.2f, z}, {}, engine::LightType::Point,
-                {1, 0.85f, 0.55f}, 4, 1, m.cores.luzQuente);
+                {1, 0.85f, 0.55f}, 4, 1, m.cores.luzQuente, 0.22f, 360, false);
         }
     };
     for (std::size_t k = 0; k < m.a.níveis.size(); ++k) {
@@ -480,6 +491,9 @@ ConfBarco* ConstruirModeloEmbarcação(engine::World& world, const DadosEmbarca�
     luz->intensity = 3;
     luz->spotAngle = 28;
     luz->color = Color{1.0f, 0.97f, 0.88f};
+    luz->glow = 0.45f;     // dazzling from within its beam only
+    luz->glowArc = 40;
+    luz->overWater = true;  // and a pool where the beam meets the river
     m.malha(holofote, malhaHolofote(), {cores.metal, cores.luzBranca});
     conf->Holofote = holofote;
 

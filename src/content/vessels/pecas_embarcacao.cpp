@@ -39,9 +39,11 @@ MaterialPtr mat(const std::string& nome, Color c, float brilho = 0.2f) {
     return m;
 }
 
+// A lamp's lens: it holds a little of its colour; lit, the renderer draws its glow over it,
+// so a lamp turned off (intensity 0) shows as off.
 MaterialPtr luz(const std::string& nome, Color c) {
     auto m = mat(nome, c, 0.6f);
-    m->emission = c;
+    m->emission = {c.r * 0.2f, c.g * 0.2f, c.b * 0.2f, 1};
     return m;
 }
 
@@ -299,6 +301,8 @@ PaletaModelo paletaDe(const std::string& classe) {
     p.preto = mat("Preto", {0.08f, 0.08f, 0.09f}, 0.3f);
     p.branco = mat("Branco", {0.96f, 0.96f, 0.96f}, 0.3f);
     p.madeira = mat("Madeira", {0.55f, 0.38f, 0.22f});
+    p.ponteiro = mat("Ponteiro", {1.0f, 0.1f, 0.1f}, 0.6f);
+    p.ponteiro->emission = p.ponteiro->color;  // read at night in a dark wheelhouse
     p.luzVermelha = luz("Luz vermelha", {1.0f, 0.1f, 0.1f});
     p.luzVerde = luz("Luz verde", {0.1f, 1.0f, 0.2f});
     p.luzBranca = luz("Luz branca", {1.0f, 1.0f, 0.95f});

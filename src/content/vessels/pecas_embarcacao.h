@@ -43,7 +43,7 @@ struct PaletaModelo {
     std::vector<engine::MaterialPtr> poltrona, cadeira, comandante;  ///< 2 each
     std::vector<std::vector<engine::MaterialPtr>> redes;  ///< a few hammock colourways, 2 each
     std::vector<engine::MaterialPtr> pneu;    ///< 2
-    engine::MaterialPtr corda, metal, preto, branco, madeira, luzVermelha, luzVerde, luzBranca, luzQuente;
+    engine::MaterialPtr corda, metal, preto, branco, madeira, luzVermelha, luzVerde, luzBranca, luzQuente, ponteiro;
     std::vector<std::vector<engine::MaterialPtr>> itens;  ///< per layer 12..17 (index layer - 12)
 };
 

@@ -106,6 +106,7 @@ void montarCena(engine::World& world, const std::string& diretório) {
     rs.ambientColor = Color{0.5f, 0.53f, 0.58f};
     rs.skyColor = Color{0.62f, 0.78f, 0.93f};
     rs.fog = false;
+    rs.water = false;
 
     SceneObject* sol = world.createObject("Sol");
     sol->setEulerAngles({48, -35, 0});

@@ -200,6 +200,8 @@ CenaViagem MontarCenaViagem(engine::World& w) {
     rs.ambientIntensity = 1.0f;
     rs.reflectionIntensity = 1.0f;
     rs.fogStart = 0.5f;
+    rs.water = true;  // the river's surface is y = 0
+    rs.waterLevel = 0.0f;
     SceneObject* sol = w.createObject("Sol");
     sol->setEulerAngles({45, -105, 0});
     auto* luz = sol->addComponent<engine::Light>();

@@ -18,6 +18,9 @@ public:
     Color fogColor{0.72f, 0.8f, 0.86f, 1.0f};
     float fogStart = 0.35f;            ///< fraction of the camera's far clip where fog begins, 0..1
     Color skyColor{0.55f, 0.72f, 0.9f, 1.0f};  ///< clear colour of sky cameras
+    /// The scene has open water at height `waterLevel`: lamps over water mirror on it.
+    bool water = false;
+    float waterLevel = 0.0f;
     Ref<Light> sun;                    ///< the main directional light (shadows); empty: the first directional light
 };
 

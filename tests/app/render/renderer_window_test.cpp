@@ -414,3 +414,63 @@ TEST_F(RendererWindow, RotatedWidgetsTurnCounterClockwise) {
     EXPECT_TRUE(near(png.at(cx - d, cy), 255, 0, 0, 12));
     EXPECT_TRUE(near(png.at(cx + d, cy), 0, 255, 0, 12));
 }
+
+// At night a lamp reads as a lamp whatever its GL light reaches: a competitor's green
+// sidelight of range 3 at the lights setting 0 (intensity 0) shows nothing, turned up (1.5,
+// 3) it glows larger and brighter and mirrors on the water below it; without a glow the same
+// lamp hardly shows (the fault: per-vertex lighting of a range-3 lamp lights almost no
+// vertex), and seen from outside its sector it shows nothing.
+TEST_F(RendererWindow, LampsGlowWithTheirIntensityAndMirrorOnTheWater) {
+    RenderSettings& rs = world_->renderSettings();
+    rs.sun->objectPtr()->setActive(false);
+    rs.ambientIntensity = 0.1f;
+    rs.reflectionIntensity = 0.1f;
+    rs.skyColor = Color(0.03f, 0.05f, 0.12f);
+    rs.fogColor = Color(0.02f, 0.03f, 0.06f);
+    rs.water = true;
+    rs.waterLevel = -0.1f;  // the scene's water plane
+    scene_.marker->setActive(false);  // green as the lamp
+    const Vec3 at{-4, 1.6f, -1};
+    SceneObject* o = world_->createObject("Luz de boreste");
+    o->setPosition(at);
+    o->lookAt(scene_.camera->position());  // its sector's middle toward the camera
+    auto* lamp = o->addComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color(0.1f, 1, 0.2f);
+    lamp->range = 3;
+    lamp->glow = 0.3f;
+    lamp->glowArc = 112.5f;
+    lamp->overWater = true;
+
+    const Vec2 p = onScreen(at);
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    ASSERT_TRUE(x > 60 && x < renderer_->width() - 60 && y > 60 && y < renderer_->height() - 150) << x << "," << y;
+    auto green = [](const Pixel& q) { return q.g > 70 && q.g > q.r + 40 && q.g > q.b + 30; };
+    struct Shot {
+        int lamp, streak;
+    };
+    auto look = [&](const std::string& name, float intensity, float glow, float arc) {
+        lamp->intensity = intensity;
+        lamp->glow = glow;
+        lamp->glowArc = arc;
+        Png png(shoot(name, 2));
+        EXPECT_TRUE(png.ok());
+        if (!png.ok()) return Shot{};
+        // Around the lamp, and the column of water under it toward the camera.
+        return Shot{png.count(x - 40, y - 40, 80, 80, green), png.count(x - 30, y + 25, 60, renderer_->height() - y - 25, green)};
+    };
+    const Shot off = look("luz-0", 0, 0.3f, 112.5f);
+    const Shot half = look("luz-3", 1.5f, 0.3f, 112.5f);
+    const Shot full = look("luz-6", 3, 0.3f, 112.5f);
+    const Shot bare = look("luz-6-sem-brilho", 3, 0, 112.5f);
+    EXPECT_LT(off.lamp, 5) << "a lamp at 0 is off";
+    EXPECT_LT(off.streak, 5);
+    EXPECT_GT(half.lamp, 30);
+    EXPECT_GT(full.lamp, half.lamp + 20) << "larger and brighter with the intensity";
+    EXPECT_GT(full.streak, 20) << "mirrored on the water";
+    EXPECT_GT(full.lamp, bare.lamp + 40) << "the glow, not the GL light, makes it read";
+    o->lookAt(at * 2 - scene_.camera->position());  // its screen toward the camera
+    const Shot away = look("luz-6-virada", 3, 0.3f, 112.5f);
+    EXPECT_LT(away.lamp, 5) << "outside its sector";
+    EXPECT_LT(away.streak, 5);
+}
