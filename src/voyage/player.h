@@ -147,6 +147,8 @@ public:
     void RecalcularEmpuxo();
     /// Shows a message through the screen, when there is one.
     void Informar(const std::string& texto);
+    /// Shows a refusal of `tocado` once while the contact with it lasts (until its exit hook).
+    void Recusar(const engine::SceneObject& tocado, const std::string& texto);
 
 private:
     float VelocidadeAnt = 0;  ///< actual speed, units/s
@@ -165,6 +167,7 @@ private:
     engine::Vec3 partida_;    ///< the pivot's place when the leg set out
     int encalhes_ = 0;        ///< groundings on this leg
     bool pernaEncerrada_ = false;  ///< a save point or the destination opened the report
+    std::vector<engine::Ref<engine::SceneObject>> recusados_;  ///< touched objects whose refusal is on show
     bool dentroPontao_ = false;    ///< between a pontoon's stay and exit
 
     /// PainelViagem of TelaPainel, looked up when TelaPainel was set; checked against it on use.

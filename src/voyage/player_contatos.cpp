@@ -58,8 +58,19 @@ ConcorrenteTerreno* ConcorrenteDe(engine::SceneObject& objeto) {
 
 void Player::onTriggerStay(engine::Volume& other) { Contato(other.object()); }
 
+void Player::Recusar(const engine::SceneObject& tocado, const std::string& texto) {
+    // Told once while the contact lasts: the handler runs every physics step, and a vessel
+    // that sails on through an uncoupling point would be told 50 times a second.
+    for (const auto& r : recusados_)
+        if (r.get() == &tocado) return;
+    recusados_.emplace_back(const_cast<engine::SceneObject*>(&tocado));
+    Informar(texto);
+}
+
 void Player::onTriggerExit(engine::Volume& other) {
     const int camada = other.object().layer();
+    for (auto it = recusados_.begin(); it != recusados_.end();)
+        it = (!*it || it->get() == &other.object()) ? recusados_.erase(it) : it + 1;
     PainelViagem* painel = Painel();
     if (camada == kCamadaPontao) {
         dentroPontao_ = false;
@@ -93,7 +104,7 @@ void Player::Contato(engine::SceneObject& tocado) {
     // --- the destination port -------------------------------------------------------------
     if (Destino && &tocado == Destino.get()) {
         if (Balsa) {
-            Informar("Atenção comandante!\nPoor favor, desacople a balsa primeiro. Procure um porto adequado.");
+            Recusar(tocado, "Atenção comandante!\nPoor favor, desacople a balsa primeiro. Procure um porto adequado.");
             return;
         }
         Partida viagem = Sistema::CarregarViagem();
@@ -228,7 +239,7 @@ void Player::Contato(engine::SceneObject& tocado) {
     // --- barge coupling triggers ------------------------------------------------------------
     if (camada == kCamadaAcoplamento) {
         if (barco.Classe != "RBC" || Balsa) {
-            Informar("Atenção comandante!\nApenas os reboadores podem acoplar as balsas ou você já possui uma balsa "
+            Recusar(tocado, "Atenção comandante!\nApenas os reboadores podem acoplar as balsas ou você já possui uma balsa "
                      "acoplada.");
             return;
         }
@@ -237,7 +248,7 @@ void Player::Contato(engine::SceneObject& tocado) {
         if (std::fabs(object().eulerAngles().y - rumoBalsa) < 1) {
             AcoplarRebocador(tocado);
         } else {
-            Informar("O seu rebocador está em uma posição inadequada, alinhe mais ao angulo da balsa para acoplar "
+            Recusar(tocado, "O seu rebocador está em uma posição inadequada, alinhe mais ao angulo da balsa para acoplar "
                      "automaticamente.");
             return;
         }
@@ -249,7 +260,7 @@ void Player::Contato(engine::SceneObject& tocado) {
             Balsa->DesAcopl = &tocado;
             if (painel) painel->MostrarBotãoAcopl(true);
         } else {
-            Informar("Atenção comandante!\nDesacoplar balsas não é um tipo de ação projetada para essa embarcação.");
+            Recusar(tocado, "Atenção comandante!\nDesacoplar balsas não é um tipo de ação projetada para essa embarcação.");
         }
         return;
     }

@@ -467,6 +467,16 @@ TEST(ContatosPlayer, PontoonsAndBargeTriggers) {
             EXPECT_EQ(t.painel().mensagens.size(), antes);
         } else {
             EXPECT_EQ(t.painel().ultima(), c.mensagem);
+            // Told once while the contact lasts (the handler runs every physics step), and
+            // again at the next contact.
+            engine::SceneObject& tocado = c.camada == 19 ? *gatilho : *ponto;
+            t.j().Contato(tocado);
+            EXPECT_EQ(t.painel().mensagens.size(), antes + 1);
+            auto* volume = tocado.getComponent<engine::BoxVolume>();
+            if (!volume) volume = tocado.addComponent<engine::BoxVolume>();
+            t.j().onTriggerExit(*volume);
+            t.j().Contato(tocado);
+            EXPECT_EQ(t.painel().mensagens.size(), antes + 2);
         }
         if (std::string(c.nome) == "aligned couples") {
             EXPECT_EQ(t.j().Balsa.get(), parada);
