@@ -10,6 +10,7 @@
 #               report says "Viagem Concluída", and its photo button writes a picture;
 #   antes-ps01  outbound on "Manaus - Itacoatiara": the save point's report ("Viagem Salva").
 # usage: atracar.sh <tucunavi binary> <viagem_preparar_dados binary> [screenshot dir] [WxH]
+# The speedboat's third camera is the outside one (2.6 lengths off for the pictures).
 # Without a screenshot directory it runs headless; with one, in a window (Xvfb if needed),
 # leaving atracar_*.png there and the report's photo under DIR/fotos/Tucunavi.
 set -u
@@ -59,6 +60,8 @@ berth "Porto do Careiro"
 expect-text "DESEMBARCADO"
 screenshot $S/atracar_descarga.png
 click MudarCamera
+click MudarCamera
+slider CamExtern 2.6
 wait 30
 screenshot $S/atracar_descarga_fora.png
 EOF
@@ -78,6 +81,8 @@ berth "Porto do Careiro"
 expect-text " EMBARCADO"
 screenshot $S/atracar_embarque.png
 click MudarCamera
+click MudarCamera
+slider CamExtern 2.6
 wait 30
 screenshot $S/atracar_embarque_fora.png
 click MudarCamera
