@@ -81,23 +81,35 @@ float carregarGrupo(engine::World& w, SceneObject& grupo, int layer, int capacid
     return z0 - static_cast<float>(fila + 1) * passoZ - 0.5f;
 }
 
-// A sign board on two posts, its text toward the river (+z of the parent).
-void placa(engine::World& w, SceneObject& pai, const Vec3& onde, const std::string& texto, float largura) {
-    ConstrutorMalha c(2);
-    for (float s : {-1.0f, 1.0f}) c.caixa(1, {s * largura * 0.42f, 1.4f, 0}, {0.15f, 2.8f, 0.15f});
-    c.caixa(0, {0, 3.3f, 0}, {largura, 1.6f, 0.12f});
+// A sign board on two posts, its text toward the river (+z of the parent): dark letters
+// `letra` units high on a white board with a dark frame, its middle `altura` units up, so
+// that it reads from a tug's bridge some fifty units off (letters half a unit high were a
+// smudge from there).
+struct Placa {
+    float largura;  ///< board width, units
+    float alto;     ///< board height
+    float altura;   ///< board middle above the sign's origin
+    float letra;    ///< height of one line of text
+};
+
+void placa(engine::World& w, SceneObject& pai, const Vec3& onde, const std::string& texto, const Placa& p) {
+    ConstrutorMalha c(3);
+    for (float s : {-1.0f, 1.0f}) c.caixa(1, {s * p.largura * 0.42f, p.altura / 2, -0.12f}, {0.2f, p.altura, 0.2f});
+    c.caixa(0, {0, p.altura, 0}, {p.largura, p.alto, 0.12f});
+    c.caixa(2, {0, p.altura, -0.05f}, {p.largura + 0.4f, p.alto + 0.4f, 0.1f});
     SceneObject* o = w.createObject("Placa", &pai);
     o->setLocalPosition(onde);
     o->addComponent<engine::MeshRenderer>(c.malha("Placa"),
-                                          std::vector<engine::MaterialPtr>{mat("Placa", {0.95f, 0.95f, 0.9f}),
-                                                                           mat("Poste", {0.35f, 0.3f, 0.25f})});
+                                          std::vector<engine::MaterialPtr>{mat("Placa", {0.97f, 0.97f, 0.93f}),
+                                                                           mat("Poste", {0.35f, 0.3f, 0.25f}),
+                                                                           mat("Moldura", {0.05f, 0.15f, 0.4f})});
     SceneObject* letreiro = w.createObject("Letreiro", o);
     // Text3D reads from its local -z: turned round, it reads from the river.
-    letreiro->setLocalPosition({0, 3.3f, 0.08f});
+    letreiro->setLocalPosition({0, p.altura, 0.08f});
     letreiro->setLocalEulerAngles({0, 180, 0});
     auto* t = letreiro->addComponent<engine::Text3D>();
     t->text = texto;
-    t->characterSize = 0.55f;
+    t->characterSize = p.letra;
     t->bold = true;
     t->setGradient(Color{0.05f, 0.2f, 0.55f}, Color{0.02f, 0.1f, 0.3f});
 }
@@ -120,7 +132,7 @@ void amarração(engine::World& w, SceneObject& pai, float largura, float recuo,
                                           std::vector<engine::MaterialPtr>{mat("Flutuante", {0.55f, 0.55f, 0.52f}),
                                                                            mat("Madeira", {0.42f, 0.3f, 0.18f}),
                                                                            mat("Cabeço", {0.95f, 0.75f, 0.1f}, 0.5f)});
-    placa(w, *o, {0, 0.6f, -recuo - 0.6f}, texto, 7.5f);
+    placa(w, *o, {0, 0.6f, -recuo - 0.6f}, texto, Placa{15.0f, 3.6f, 5.0f, 1.4f});
 }
 
 }  // namespace
@@ -205,6 +217,6 @@ SceneObject* MontarMarcaAcoplamento(engine::World& w) {
     bóia->addComponent<engine::MeshRenderer>(c.malha("Boia de retorno"),
                                              std::vector<engine::MaterialPtr>{mat("Laranja", {1.0f, 0.45f, 0.05f}, 0.5f),
                                                                               mat("Mastro", {0.9f, 0.9f, 0.9f})});
-    placa(w, *bóia, {0, 1.5f, 0}, "RETORNO\nDA BALSA", 5.5f);
+    placa(w, *bóia, {0, 1.5f, 0}, "RETORNO\nDA BALSA", Placa{8.0f, 2.8f, 4.5f, 1.1f});
     return t;
 }
