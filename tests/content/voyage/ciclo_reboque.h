@@ -17,6 +17,7 @@
 #include "screen/preparacao.h"
 #include "screen/tela_final.h"
 #include "screen/tela_jogo.h"
+#include "voyage/comando_atracar.h"
 #include "voyage/comando_pilot.h"
 #include "voyage/player.h"
 #include "voyage/reboque.h"
@@ -99,12 +100,25 @@ struct Ciclo {
         }
         FAIL() << "pilot " << alvo << " did not get there";
     }
-    /// At the port's quay: the destination's contact, as a docking gives it.
-    void Atracar() {
+    /// Near the port: the destination's contact, as coming alongside gives it.
+    void Contatar() {
         ASSERT_TRUE(j->Destino);
         ASSERT_LT(Horizontal(j->object().position(), j->Destino->position()), 60) << "the pilot brought it there";
         j->Contato(*j->Destino);
         w.step(kQuadro);
+    }
+    /// `berth ALVO`, frame by frame, until it is alongside and done (at the destination: the
+    /// report is up).
+    void Atracar(const std::string& alvo) {
+        auto geo = c.geo;
+        ComandoAtracar berço(alvo, [geo]() -> const MapaRio* { return geo ? &geo->mundo->mapa() : nullptr; });
+        for (int q = 0; q < 30 * 7200; ++q) {
+            const ComandoAtracar::Resultado r = berço.Passo(w);
+            ASSERT_NE(r, ComandoAtracar::Resultado::Falhou) << alvo << ": " << berço.Motivo();
+            if (r == ComandoAtracar::Resultado::Pronto) return;
+            w.step(kQuadro);
+        }
+        FAIL() << "berth " << alvo << " did not get there";
     }
     /// A few frames for the contacts of where the vessel stopped.
     void Esperar(int quadros) {

@@ -1,8 +1,9 @@
 // A tug's whole barge cycle on the authored world, sailed by the autopilot: outbound it
 // couples the loaded "Balsa Carreteira" at the Manaus terminal, leaves it at the Careiro
-// uncoupling point and ends the leg at its port; inbound it finds the barge there, couples
-// it again full, the marker shows where it was first taken, it leaves it there and ends
-// the voyage at the Terminal de Balsas. A destination refuses the tug while a barge is on.
+// uncoupling point and ends the leg alongside its port; inbound it leaves that berth, finds
+// the barge where it was left, couples it again full, the marker shows where it was first
+// taken, it leaves it there and ends the voyage alongside the Terminal de Balsas (`berth`
+// both times, as a player comes alongside). A destination refuses the tug while a barge is on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,8 +51,7 @@ TEST(ReboqueManaus, ATugTakesTheBargeToTheInteriorAndBringsItBack) {
     EXPECT_FLOAT_EQ(t.prefs().getFloat(Chave::BalsaDesacopladaZ), deixada.z);
     EXPECT_EQ(w.findObject("Desacoplamento do Careiro"), nullptr) << "used once";
 
-    t.Pilotar(destino);
-    t.Atracar();
+    t.Atracar(destino);
     EXPECT_EQ(Sistema::CarregarViagem().Sentido, 1) << "the next leg returns";
     t.Concluir();
 
@@ -90,8 +90,7 @@ TEST(ReboqueManaus, ATugTakesTheBargeToTheInteriorAndBringsItBack) {
     ASSERT_FALSE(t.j->Balsa);
     EXPECT_LT(Horizontal(balsa->object().position(), terminal), 60) << "back at the terminal";
 
-    t.Pilotar(cidade);
-    t.Atracar();
+    t.Atracar(cidade);
     EXPECT_EQ(Sistema::CarregarViagem().Sentido, -1);
     t.Concluir();
 }

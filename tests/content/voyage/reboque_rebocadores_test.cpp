@@ -61,8 +61,10 @@ TEST_P(ReboqueRebocadores, PushTheManausBargeToTheUncouplingPointsWithoutGroundi
     t.Esperar(30);
     ASSERT_TRUE(t.tela->BotãoAcopl && t.tela->BotãoAcopl->activeSelf()) << "at the uncoupling point";
     t.tela->DesacoplarRebocador();
+    // The leg ends near the port rather than alongside it: what is tried here is pushing the
+    // barge, not a tug alone leaving a berth.
     t.Pilotar(destino);
-    t.Atracar();
+    t.Contatar();
     t.Concluir();
 
     // Inbound: coupled again where it was left, heading downstream near the bank, it has to

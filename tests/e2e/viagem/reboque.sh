@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A tug's barge cycle played by scripts: reboque_ida.txt (couple at the Manaus terminal,
-# leave the barge at the Careiro uncoupling point) and reboque_volta.txt (find it there,
-# couple it again, leave it at the return marker by the terminal).
+# leave the barge at the Careiro uncoupling point, end the leg alongside the Porto do
+# Careiro) and reboque_volta.txt (find it there, couple it again, leave it at the return
+# marker by the terminal, end the voyage alongside the Terminal de Balsas).
 # usage: reboque.sh <tucunavi binary> <viagem_preparar_reboque binary> [screenshot dir] [WxH]
 # Without a screenshot directory it runs headless; with one, in a window (Xvfb if needed).
 set -u
