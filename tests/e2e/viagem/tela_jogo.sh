@@ -24,16 +24,20 @@ iniciar_execucao
 # speedboat's speed; the wheel, hard over at its limit of 500°, gives the rudder of the
 # buttons and the keys, and goes on turning the vessel while it comes back when let go.
 navegar() {
+    # In a window the power steps come a frame at a time at whatever frame rate the machine
+    # makes: the power is given for longer there, so that it is full before the turn.
     case "$1" in
-        0) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'; echo "turn Volante -500 19.2s"
-           echo "@h wait 160s"; echo "@h turn Volante -500 1.5s"; echo "@h wait 215s" ;;
-        1) echo "hold BotãoAcelerar 6s"; echo '@h expect-text "100%"'; echo "hold BotãoEsquerda 20.6s"
-           echo "@h wait 160s"; echo "@h hold BotãoEsquerda 3.4s"; echo "@h wait 215s" ;;
+        0|1) echo "@h hold BotãoAcelerar 6s"; echo "@w hold BotãoAcelerar 15s"; echo '@h expect-text "100%"' ;;
         2) echo "slider ManetePotencia 0.6"; echo "wait 100"; echo '@h expect-text "60%"'
-           echo "slider ManetePotencia 1"; echo "wait 6s"; echo '@h expect-text "100%"'; echo "turn Volante -500 19.2s"
-           echo "@h wait 160s"; echo "@h turn Volante -500 1.5s"; echo "@h wait 215s" ;;
-        3) echo "key w down"; echo "wait 6s"; echo '@h expect-text "100%"'
-           echo "key a down"; echo "wait 20.8s"; echo "key a up"
+           echo "slider ManetePotencia 1"; echo "@h wait 6s"; echo "@w wait 15s"; echo '@h expect-text "100%"' ;;
+        3) echo "key w down"; echo "@h wait 6s"; echo "@w wait 15s"; echo '@h expect-text "100%"' ;;
+    esac
+    case "$1" in
+        0|2) echo "turn Volante -500 19.2s"
+             echo "@h wait 160s"; echo "@h turn Volante -500 1.5s"; echo "@h wait 215s" ;;
+        1) echo "hold BotãoEsquerda 20.6s"
+           echo "@h wait 160s"; echo "@h hold BotãoEsquerda 3.4s"; echo "@h wait 215s" ;;
+        3) echo "key a down"; echo "wait 20.8s"; echo "key a up"
            echo "@h wait 160s"; echo "@h key a down"; echo "@h wait 3.5s"; echo "@h key a up"; echo "@h wait 215s" ;;
     esac
     # In a window only the turn about and a stretch along the harbour: the pictures, not the way.
