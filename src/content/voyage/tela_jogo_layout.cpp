@@ -145,7 +145,9 @@ void MontarControles(World& w, SceneObject* controles, TelaJogo* tela) {
         menu_ui::TextoEm(w, redutor, std::string("Marca") + marcas[i], marcas[i], {0, 0.5f},
                          {-6, -44.0f + 44 * i}, {70, 22}, 14, kTexto, engine::HAlign::Right, {1, 0.5f});
 
-    SceneObject* roda = Caixa(w, controles, "Volante", kBaseEsq, {16, -16}, {200, 200}, {0, 1});
+    // Pivot at its centre: the picture turns with the wheel about that point, and a pivot at a
+    // corner would swing the wheel off the screen as it is turned.
+    SceneObject* roda = Caixa(w, controles, "Volante", kBaseEsq, {116, -116}, {200, 200}, {0.5f, 0.5f});
     auto* área = roda->addComponent<engine::PointerArea>();
     área->texture = TexturaVolante();
     área->preserveAspect = true;

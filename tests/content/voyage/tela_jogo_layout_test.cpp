@@ -10,6 +10,7 @@
 #include "platform/ui/pointer_area.h"
 #include "platform/ui/slider.h"
 #include "screen/tela_de_teste.h"
+#include "voyage/volante.h"
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST(TelaJogoLayout, CadaModoEmCadaJanela) {
             t.w.step(0.02f);
             Conferir(t, l, a, onde + " paused");
         }
+}
+
+// Turned hard over, the wheel's picture turns about its own centre and stays where the hand is.
+TEST(TelaJogoLayout, OVolanteGiraNoLugar) {
+    for (int modo : {0, 2}) {
+        Opções o;
+        o.modo = modo;
+        Tela t(o);
+        t.w.step(0.02f);
+        Volante* v = t.tela->volante.get();
+        ASSERT_NE(v, nullptr);
+        for (float ângulo : {0.0f, v->maximumSteeringAngle, -v->maximumSteeringAngle}) {
+            v->wheelAngle = ângulo;
+            v->wheelBeingHeld = true;
+            t.w.step(0.02f);
+            bool visto = false;
+            for (const engine::DrawItem& d : t.w.ui().drawList())
+                if (d.widget->object().name() == "Volante") {
+                    visto = true;
+                    EXPECT_NEAR(d.pivot.x, d.rect.center().x, 0.01f) << "mode " << modo << " at " << ângulo;
+                    EXPECT_NEAR(d.pivot.y, d.rect.center().y, 0.01f) << "mode " << modo << " at " << ângulo;
+                    EXPECT_NEAR(d.rotation, engine::wrapDegrees180(-ângulo), 0.01f);
+                }
+            EXPECT_TRUE(visto) << "mode " << modo;
+        }
+    }
 }
 
 }  // namespace
