@@ -36,16 +36,20 @@ TEST(TelaJogoTextos, TheGaugesKeepTheirLongestTextsOnOneLine) {
         t.w.step(0.02f);
         for (const Caso& c : casos) {
             const std::string onde = std::to_string(l) + "x" + std::to_string(a) + " \"" + c.texto + "\"";
-            const engine::DrawItem* item = nullptr;
+            bool desenhado = false;
+            engine::Rect r{};
             for (const engine::DrawItem& d : t.w.ui().drawList())
-                if (d.widget == c.rótulo) item = &d;
-            ASSERT_NE(item, nullptr) << onde;
+                if (d.widget == c.rótulo) {
+                    r = d.rect;
+                    desenhado = true;
+                }
+            ASSERT_TRUE(desenhado) << onde;
             app::TextStyle st;
             st.bold = c.rótulo->bold;
             st.wrap = c.rótulo->wrap;
             st.pixelSize = static_cast<int>(c.rótulo->fontSize * t.w.ui().scaleOf(c.rótulo->object()) + 0.5f);
             const app::TextLayout lay =
-                app::layoutText(*fonte, c.texto, st, item->rect.x, item->rect.y, item->rect.width, item->rect.height);
+                app::layoutText(*fonte, c.texto, st, r.x, r.y, r.width, r.height);
             EXPECT_EQ(lay.lineWidths.size(), 1u) << onde;
         }
     }
