@@ -85,7 +85,7 @@ WaterStrip beamPool(const Vec3& position, const Vec3& direction, float spotAngle
     const float half = std::clamp(std::isfinite(spotAngle) ? spotAngle : 30.0f, 1.0f, 179.0f) * 0.5f * engine::kDeg2Rad;
     const float nearAngle = pitch + half, farAngle = pitch - half;
     if (nearAngle <= 0.01f) return s;  // the whole cone looks over the horizon
-    const float maxSlant = 0.6f * range;  // the light is down to a tenth there
+    const float maxSlant = 0.45f * range;  // the light is down to a sixth there
     if (maxSlant <= h) return s;
     const float maxX = std::sqrt(maxSlant * maxSlant - h * h);
     const float xNear = std::max(-maxX, h * std::cos(nearAngle) / std::sin(nearAngle));

@@ -53,7 +53,7 @@ WaterStrip waterStreak(const engine::Vec3& lamp, const engine::Vec3& eye, float 
 
 /// The light a spot lays on the water where its cone meets it: a trapezoid (in rows, so the texture does not
 /// bend along a diagonal) from the cone's
-/// near edge to its far edge (or where the light has fallen to a tenth, 0.6 × range), as wide
+/// near edge to its far edge (or where the light has fallen to a sixth, 0.45 × range), as wide
 /// as the cone at each end, each end as bright as the light's falloff there. `direction` is
 /// the beam's axis, `spotAngle` its full opening in degrees. Nothing when the cone misses the
 /// water or the lamp is not over it.

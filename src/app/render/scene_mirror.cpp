@@ -101,23 +101,6 @@ std::shared_ptr<engine::Texture> makeStreak() {
     return t;
 }
 
-/// A beam's pool on the water: soft at its sides and its near end, fading to its far end.
-std::shared_ptr<engine::Texture> makePool() {
-    const int n = 32;
-    auto t = std::make_shared<engine::Texture>("poca de luz", n, n, engine::Color(1, 1, 1, 0));
-    t->wrap = engine::Texture::Wrap::Clamp;
-    for (int y = 0; y < n; ++y) {
-        const float v = (y + 0.5f) / n;
-        const float along = std::min(1.0f, v * 5.0f) * (1.0f - v * v);
-        for (int x = 0; x < n; ++x) {
-            const float u = (x + 0.5f) / n * 2 - 1;
-            const float across = 1 - u * u;
-            t->setPixel(x, y, engine::Color(1, 1, 1, std::clamp(along * across * across, 0.0f, 1.0f)));
-        }
-    }
-    return t;
-}
-
 /// Clears the bound framebuffer in one call: depth and, when the buffer has one,
 /// stencil always, colour on request. A packed depth-stencil buffer cleared
 /// without its stencil is a masked read-modify-write in Mesa's software
@@ -202,7 +185,6 @@ SceneMirror::SceneMirror(IrrlichtDevice* device, GpuCache& cache, FontAtlas* fon
     particleDot_ = makeDot();
     glowTexture_ = makeGlow();
     streakTexture_ = makeStreak();
-    poolTexture_ = makePool();
 }
 
 SceneMirror::~SceneMirror() {
@@ -749,6 +731,8 @@ void SceneMirror::chooseLights(const engine::Vec3& eye) {
     }
 }
 
+constexpr float kPoolMaxSpotAngle = 45.0f;
+
 void SceneMirror::drawGlows(const engine::Camera& c, const engine::Mat4& view, int viewHeight, float farClip) {
     const engine::RenderSettings& rs = *settings_;
     const float night = glowNightFactor(rs.ambientIntensity);
@@ -786,6 +770,28 @@ void SceneMirror::drawGlows(const engine::Camera& c, const engine::Mat4& view, i
                 idx.push_back(k);
         }
     };
+    // A pool can cover a good part of the view: no texture to look up, its soft sides and ends
+    // in the vertex colours (black at the edges, the row's brightness down the middle).
+    auto poolStrip = [&](const WaterStrip& s, const engine::Color& colour) {
+        if (!s.shown() || poolVertices_.size() + 3 * s.rows > 65535) return;
+        const u16 base = static_cast<u16>(poolVertices_.size());
+        const core::vector3df n(0, 1, 0);
+        const video::SColor black(255, 0, 0, 0);
+        for (int i = 0; i < s.rows; ++i) {
+            const bool end = i == 0 || i == s.rows - 1;
+            const video::SColor vc = end ? black : colourOf(colour, s.brightness[i]);
+            poolVertices_.emplace_back(toIrr(s.left[i]), n, black, core::vector2df(0, 0));
+            poolVertices_.emplace_back(toIrr((s.left[i] + s.right[i]) * 0.5f), n, vc, core::vector2df(0, 0));
+            poolVertices_.emplace_back(toIrr(s.right[i]), n, black, core::vector2df(0, 0));
+        }
+        for (int i = 0; i + 1 < s.rows; ++i)
+            for (int k = 0; k < 2; ++k) {
+                const u16 a = static_cast<u16>(base + 3 * i + k);
+                for (u16 v : {a, static_cast<u16>(a + 1), static_cast<u16>(a + 4), a, static_cast<u16>(a + 4),
+                              static_cast<u16>(a + 3)})
+                    poolIndices_.push_back(v);
+            }
+    };
     for (const LightView& l : lights_) {
         const engine::Light& li = *l.light;
         if (li.type == engine::LightType::Directional || !(li.glow > 0) || !c.drawsLayer(l.layer)) continue;
@@ -814,10 +820,11 @@ void SceneMirror::drawGlows(const engine::Camera& c, const engine::Mat4& view, i
         }
         if (!li.overWater || !rs.water) continue;
         if (b > 0.01f) strip(waterStreak(l.position, eye, rs.waterLevel, g.radius, b), li.color, waterVertices_, waterIndices_);
-        if (li.type == engine::LightType::Spot) {
+        // A beam lays a pool; a floodlight's wide cone lights its own deck, and its pool
+        // round the hull would cost more pixels than anything else of the lamps.
+        if (li.type == engine::LightType::Spot && li.spotAngle <= kPoolMaxSpotAngle) {
             const float pool = std::clamp(li.intensity / 3.0f, 0.0f, 1.0f) * 0.6f * night * fade;
-            strip(beamPool(l.position, axis, li.spotAngle, li.range, pool, rs.waterLevel), li.color, poolVertices_,
-                  poolIndices_);
+            poolStrip(beamPool(l.position, axis, li.spotAngle, li.range, pool, rs.waterLevel), li.color);
         }
     }
     if (glowIndices_.empty() && waterIndices_.empty() && poolIndices_.empty()) return;
@@ -845,7 +852,17 @@ void SceneMirror::drawGlows(const engine::Camera& c, const engine::Mat4& view, i
         driver_->drawIndexedTriangleList(verts.data(), static_cast<u32>(verts.size()), idx.data(),
                                          static_cast<u32>(idx.size() / 3));
     };
-    draw(poolTexture_, poolVertices_, poolIndices_, true);
+    if (!poolIndices_.empty()) {
+        video::SMaterial pm = m;
+        pm.setTexture(0, nullptr);
+        pm.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_ONE, video::EBF_ONE, video::EMFN_MODULATE_1X,
+                                                            video::EAS_VERTEX_COLOR);
+        pm.PolygonOffsetFactor = 1;
+        pm.PolygonOffsetDirection = video::EPO_FRONT;
+        driver_->setMaterial(pm);
+        driver_->drawIndexedTriangleList(poolVertices_.data(), static_cast<u32>(poolVertices_.size()),
+                                         poolIndices_.data(), static_cast<u32>(poolIndices_.size() / 3));
+    }
     draw(streakTexture_, waterVertices_, waterIndices_, true);
     draw(glowTexture_, glowVertices_, glowIndices_, false);
 }

@@ -187,7 +187,7 @@ private:
     std::vector<CameraView> cameras_;
     std::vector<LightView> lights_;
     std::shared_ptr<void> particleDot_;  ///< engine texture of the default particle
-    std::shared_ptr<engine::Texture> glowTexture_, streakTexture_, poolTexture_;
+    std::shared_ptr<engine::Texture> glowTexture_, streakTexture_;
     std::vector<irr::video::S3DVertex> glowVertices_, waterVertices_, poolVertices_;
     std::vector<irr::u16> glowIndices_, waterIndices_, poolIndices_;
     const engine::RenderSettings* settings_ = nullptr;

@@ -139,7 +139,7 @@ TEST(LightGlow, ASpotsPoolLiesWhereItsBeamMeetsTheWater) {
     ASSERT_TRUE(s.shown());
     // The cone's lower edge (24° down) meets the water 3 / tan 24° = 6.7 units ahead.
     EXPECT_NEAR((s.left[0].z + s.right[0].z) * 0.5f, 6.7f, 0.1f);
-    EXPECT_LE(s.left[s.rows - 1].z, 0.6f * 115 + 0.01f) << "no farther than where the light is down to a tenth";
+    EXPECT_LE(s.left[s.rows - 1].z, 0.45f * 115 + 0.01f) << "no farther than where the light is down to a sixth";
     for (int i = 0; i < s.rows; ++i) {
         EXPECT_NEAR(s.left[i].y, 0.05f, 1e-4f);
         EXPECT_NEAR(s.left[i].x, -s.right[i].x, 1e-3f) << "symmetric about the beam";
@@ -163,7 +163,7 @@ TEST(LightGlow, ASpotsPoolLiesWhereItsBeamMeetsTheWater) {
         float angle, range, brightness;
     } none[] = {
         {"beam over the horizon", lamp, {0, 0.5f, 1}, 28, 115, 1},
-        {"too short to reach the water", lamp, {0, -1, 1}, 28, 4, 1},
+        {"too short to reach the water", lamp, {0, -1, 1}, 28, 6, 1},
         {"lamp under the water", {0, -1, 0}, {0, -1, 1}, 28, 115, 1},
         {"no direction", lamp, {0, 0, 0}, 28, 115, 1},
         {"off", lamp, {0, -1, 1}, 28, 115, 0},

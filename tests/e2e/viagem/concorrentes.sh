@@ -5,7 +5,7 @@
 # With a screenshot directory, pictures from the outside camera as they sail and call. Close
 # by: the chartered Tambaqui's side with its name plate and a competitor's livery without
 # one, from the commander's view and the outside; by night the Parintins competitors' lights
-# with the settings' defaults and turned up.
+# with the settings' default (0, off but the floodlights), halfway (3) and turned up (6).
 # usage: concorrentes.sh <tucunavi binary> <viagem_preparar_dados binary> [screenshot dir] [WxH]
 set -u
 bin="$1"
@@ -64,6 +64,7 @@ olhar() {  # <situation> <clock text>: the commander's view ahead, then the outs
 }
 olhar rivais-lado "10Hrs:0Min"
 olhar rivais-noite-lado "20Hrs:0Min"
+olhar rivais-noite-meia "20Hrs:0Min"
 olhar rivais-noite-luzes "20Hrs:0Min"
 jogar rivais "10Hrs:0Min"
 jogar rivais-porto "10Hrs:0Min"

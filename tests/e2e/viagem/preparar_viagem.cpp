@@ -14,6 +14,7 @@
 //                                     Vencedor's side 40 units ahead, the Navio off the starboard bow
 //   viagem_preparar_dados DIR rivais-noite-luzes  the same with the competitors' lights
 //                                     turned up in the options (6)
+//   viagem_preparar_dados DIR rivais-noite-meia  the same with them halfway (3)
 //   viagem_preparar_dados DIR atracado  a voyage in progress, inbound, the speedboat lying alongside
 //                                     the Porto do Careiro's quay with its items waiting
 //   viagem_preparar_dados DIR descarga  outbound on the line to the Costa da Terra Nova, in front of
@@ -73,11 +74,11 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
     if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite" &&
-        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "atracado" &&
+        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "rivais-noite-meia" && caso != "atracado" &&
         caso != "descarga" && caso != "antes-ps01") {
         std::fprintf(stderr,
                      "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|rivais-lado|rivais-noite-lado|"
-                     "rivais-noite-luzes|atracado|descarga|antes-ps01\n",
+                     "rivais-noite-luzes|rivais-noite-meia|atracado|descarga|antes-ps01\n",
                      argv[0]);
         return 2;
     }
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
         ok = diantePorto(g, "Porto de Parintins", 120, p) && ((p.JogRotY -= 180), true) &&
              concorrenteDiante(g, "Porto de Parintins", 200, -60, 10, 8, p) &&
              concorrenteDiante(g, "Porto de Parintins", 150, 70, -30, 8, p);
-    } else if (caso == "rivais-noite-lado" || caso == "rivais-noite-luzes") {
+    } else if (caso == "rivais-noite-lado" || caso == "rivais-noite-luzes" || caso == "rivais-noite-meia") {
         p.EmViagem = true;
         p.Sentido = -1;
         p.Municipio = 3;
@@ -204,9 +205,9 @@ int main(int argc, char** argv) {
         ok = diantePorto(g, "Porto de Parintins", 120, p) && ((p.JogRotY -= 180), true) &&
              concorrenteDiante(g, "Porto de Parintins", 135, 42, -20, 8, p) &&  // Navio Golfinho do Mar
              concorrenteDiante(g, "Porto de Parintins", 160, -25, -90, 8, p);   // Recreio Vencedor
-        if (caso == "rivais-noite-luzes") {
+        if (caso != "rivais-noite-lado") {
             Configuracoes c;
-            c.LuzConc = 6;
+            c.LuzConc = caso == "rivais-noite-luzes" ? 6 : 3;
             ok = ok && Sistema::SalvarConfiguracoes(c);
         }
     } else {
