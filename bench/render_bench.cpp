@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/render/gpu_cache.h"
@@ -110,5 +111,35 @@ void BM_MirrorStructureChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MirrorStructureChanged)->Unit(benchmark::kMicrosecond);
+
+// A terrain chunk's ground arriving in view: 101 x 101 vertex-coloured vertices, 20,000
+// triangles, copied into the GPU cache's buffers (and, for a caster, checked for closure).
+void BM_MalhaDeTrechoNoCache(benchmark::State& state) {
+    log::setEcho(false);
+    irr::IrrlichtDevice* device = irr::createDevice(irr::video::EDT_NULL);
+    auto cache = std::make_unique<app::GpuCache>(device->getVideoDriver());
+    constexpr int n = 101;
+    auto chão = std::make_shared<Mesh>("chão");
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            chão->vertices.push_back({c * 5.0f, std::sin(c * 0.3f) * std::cos(r * 0.2f) * 4, r * 5.0f});
+            chão->normals.push_back({0, 1, 0});
+            chão->colors.push_back(Color(0.3f, 0.5f, 0.2f));
+        }
+    auto& t = chão->subMeshes.emplace_back();
+    for (int r = 0; r + 1 < n; ++r)
+        for (int c = 0; c + 1 < n; ++c) {
+            const std::uint32_t a = static_cast<std::uint32_t>(r * n + c), b = a + 1, e = a + n, f = e + 1;
+            t.insert(t.end(), {a, e, f, a, f, b});
+        }
+    for (auto _ : state) {
+        chão->markChanged();
+        benchmark::DoNotOptimize(cache->mesh(chão));
+        if (state.range(0)) benchmark::DoNotOptimize(cache->isClosed(chão));
+    }
+    cache.reset();
+    device->drop();
+}
+BENCHMARK(BM_MalhaDeTrechoNoCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

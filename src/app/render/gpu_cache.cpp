@@ -229,27 +229,33 @@ bool GpuCache::updateRegion(const std::shared_ptr<engine::Texture>& t, int x, in
 
 scene::SMesh* GpuCache::build(const engine::Mesh& m) {
     auto* out = new scene::SMesh();
+    // A chunk's ground arrives on the frame it comes into view: a table per vertex, not a
+    // hash map per index, keeps that frame short (bench/render_bench.cpp).
+    constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> remap(m.vertices.size(), kUnused);
     for (const auto& tris : m.subMeshes) {
         // Each sub-mesh gets the vertices it uses; most fit 16-bit indices.
-        std::unordered_map<std::uint32_t, std::uint32_t> used;
-        for (std::uint32_t i : tris) used.emplace(i, 0);
-        auto* buf = new scene::CDynamicMeshBuffer(video::EVT_STANDARD,
-                                                  used.size() > 65535 ? video::EIT_32BIT : video::EIT_16BIT);
-        std::unordered_map<std::uint32_t, std::uint32_t> remap;
-        remap.reserve(used.size());
+        std::size_t used = 0;
+        for (std::uint32_t i : tris)
+            if (remap[i] == kUnused) remap[i] = static_cast<std::uint32_t>(used++);
+        auto* buf = new scene::CDynamicMeshBuffer(video::EVT_STANDARD, used > 65535 ? video::EIT_32BIT : video::EIT_16BIT);
+        buf->getVertexBuffer().reallocate(static_cast<u32>(used));
+        buf->getIndexBuffer().reallocate(static_cast<u32>(tris.size()));
+        std::uint32_t next = 0;
         for (std::uint32_t src : tris) {
-            auto it = remap.find(src);
-            if (it == remap.end()) {
+            // The first pass numbered the vertices in order of first use; this one adds them in that order.
+            if (remap[src] == next) {
                 video::S3DVertex v;
                 v.Pos = toIrr(m.vertices[src]);
                 v.Normal = m.normals.empty() ? core::vector3df(0, 1, 0) : toIrr(m.normals[src]);
                 v.TCoords = m.uvs.empty() ? core::vector2df(0, 0) : core::vector2df(m.uvs[src].x, m.uvs[src].y);
                 v.Color = m.colors.empty() ? video::SColor(255, 255, 255, 255) : toIrrColor(m.colors[src]);
-                it = remap.emplace(src, buf->getVertexCount()).first;
                 buf->getVertexBuffer().push_back(v);
+                ++next;
             }
-            buf->getIndexBuffer().push_back(it->second);
+            buf->getIndexBuffer().push_back(remap[src]);
         }
+        for (std::uint32_t i : tris) remap[i] = kUnused;
         buf->recalculateBoundingBox();
         buf->setHardwareMappingHint(scene::EHM_STATIC);
         out->addMeshBuffer(buf);
@@ -277,13 +283,19 @@ scene::IMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& m) {
         return nullptr;
     }
     e.mesh = build(*m);
-    e.closed = meshIsClosed(*m);
+    e.closedKnown = false;
     return e.mesh;
 }
 
 bool GpuCache::isClosed(const std::shared_ptr<engine::Mesh>& m) {
     if (!mesh(m)) return false;
-    return meshes_[m.get()].closed;
+    // Asked only for casters: the ground, canopy and water never pay for the edge count.
+    MeshEntry& e = meshes_[m.get()];
+    if (!e.closedKnown) {
+        e.closed = meshIsClosed(*m);
+        e.closedKnown = true;
+    }
+    return e.closed;
 }
 
 namespace {

@@ -56,6 +56,7 @@ private:
         std::uint64_t revision = 0;
         irr::scene::SMesh* mesh = nullptr;  ///< nullptr: malformed
         bool closed = false;
+        bool closedKnown = false;  ///< `closed` is worked out on the first question
     };
     void release(TextureEntry& e);
     void release(MeshEntry& e);

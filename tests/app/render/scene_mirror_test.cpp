@@ -113,3 +113,33 @@ TEST_F(Mirror, StructureChangesAreWalkedAndDropNodesAtOnce) {
     ASSERT_NE(meshNode(), nullptr);
     EXPECT_EQ(mirror->partCount(), 1u) << "a disabled renderer keeps its node, hidden when drawn";
 }
+
+TEST_F(Mirror, EachSubMeshBufferHoldsTheVerticesItUsesInOrderOfFirstUse) {
+    // Two sub-meshes sharing vertex 2, the second using its vertices out of order.
+    auto m = std::make_shared<Mesh>("duas partes");
+    for (int i = 0; i < 6; ++i) {
+        m->vertices.push_back({static_cast<float>(i), 0, static_cast<float>(i * i)});
+        m->normals.push_back({0, 1, 0});
+    }
+    m->subMeshes = {{0, 1, 2}, {5, 2, 4, 4, 2, 3}};
+    struct Caso {
+        std::vector<int> posições;  // x of each buffer vertex, in order
+        std::vector<int> índices;
+    };
+    const Caso casos[] = {{{0, 1, 2}, {0, 1, 2}}, {{5, 2, 4, 3}, {0, 1, 2, 2, 1, 3}}};
+    irr::scene::IMesh* im = cache->mesh(m);
+    ASSERT_NE(im, nullptr);
+    ASSERT_EQ(im->getMeshBufferCount(), 2u);
+    for (irr::u32 b = 0; b < 2; ++b) {
+        irr::scene::IMeshBuffer* buf = im->getMeshBuffer(b);
+        const Caso& c = casos[b];
+        ASSERT_EQ(buf->getVertexCount(), c.posições.size()) << b;
+        ASSERT_EQ(buf->getIndexCount(), c.índices.size()) << b;
+        EXPECT_EQ(buf->getIndexType(), irr::video::EIT_16BIT);
+        for (std::size_t i = 0; i < c.posições.size(); ++i) EXPECT_EQ(buf->getPosition(static_cast<irr::u32>(i)).X, c.posições[i]) << b;
+        for (std::size_t i = 0; i < c.índices.size(); ++i) EXPECT_EQ(buf->getIndices()[i], c.índices[i]) << b;
+    }
+    // The edge count is asked for casters only, and answered the same either way.
+    EXPECT_FALSE(cache->isClosed(m));
+    EXPECT_TRUE(cache->isClosed(makeBox({1, 1, 1})));
+}
