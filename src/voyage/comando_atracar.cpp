@@ -197,8 +197,10 @@ ComandoAtracar::Resultado ComandoAtracar::Terminar(engine::World& world, Resulta
 }
 
 ComandoAtracar::Resultado ComandoAtracar::Passo(engine::World& world) {
-    engine::SceneObject* objeto = world.findObject("Player");
-    Player* jogador = objeto ? objeto->getComponent<Player>() : nullptr;
+    // Looked up once: a name search walks the whole scene.
+    if (!jogador_)
+        if (engine::SceneObject* objeto = world.findObject("Player")) jogador_ = objeto->getComponent<Player>();
+    Player* jogador = jogador_.get();
     if (!jogador) {
         motivo_ = "berth: no player's vessel (\"Player\") in the scene";
         return Terminar(world, Resultado::Falhou);

@@ -64,6 +64,7 @@ private:
 
     std::string nome_;
     std::function<const MapaRio*()> mapa_;
+    engine::Ref<Player> jogador_;  ///< the player's vessel, once found
     Atracadouro berço_;
     std::vector<engine::Ref<engine::SceneObject>> itens_;  ///< the items waiting at the structure
     std::unique_ptr<PilotoAutomatico> entrada_;  ///< to the way in, first

@@ -61,8 +61,10 @@ ComandoPilot::ComandoPilot(PedidoPilot pedido, std::function<const MapaRio*()> m
     : pedido_(std::move(pedido)), mapa_(std::move(mapa)) {}
 
 ComandoPilot::Resultado ComandoPilot::Passo(engine::World& world) {
-    engine::SceneObject* objeto = world.findObject("Player");
-    Player* jogador = objeto ? objeto->getComponent<Player>() : nullptr;
+    // Looked up once: a name search walks the whole scene, every frame of the trip.
+    if (!jogador_)
+        if (engine::SceneObject* objeto = world.findObject("Player")) jogador_ = objeto->getComponent<Player>();
+    Player* jogador = jogador_.get();
     if (!jogador) {
         motivo_ = "pilot: no player's vessel (\"Player\") in the scene";
         return Resultado::Falhou;

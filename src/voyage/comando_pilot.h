@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "voyage/piloto_automatico.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ public:
 private:
     PedidoPilot pedido_;
     std::function<const MapaRio*()> mapa_;
+    engine::Ref<Player> jogador_;  ///< the player's vessel, once found
     std::unique_ptr<PilotoAutomatico> piloto_;
     std::unique_ptr<AproximaçãoAlinhada> aproximação_;  ///< a parked barge: lined up behind it until it couples
     std::string motivo_;
