@@ -47,6 +47,8 @@ jogar() {  # <situation> [options lines]: prepares its saves and plays $work/<si
     fi
     if grep -q "error" "$work/$1.log"; then grep "error" "$work/$1.log"; fail "$1: errors in the log"; fi
 }
+# What changed hands is read from the log: each item's message lasts 5 s on the screen, and the
+# last may be gone by the time the vessel has stopped alongside.
 conta() { grep -c "$2" "$work/$1.log"; }
 
 cat > "$work/descarga.corpo" <<EOF
@@ -57,7 +59,6 @@ expect-scene Background
 wait 30
 screenshot $S/atracar_descarga_chegando.png
 berth "Porto do Careiro"
-expect-text "DESEMBARCADO"
 screenshot $S/atracar_descarga.png
 click MudarCamera
 click MudarCamera
@@ -78,7 +79,6 @@ expect-scene Background
 click "Iniciar viagem"
 wait 30
 berth "Porto do Careiro"
-expect-text " EMBARCADO"
 screenshot $S/atracar_embarque.png
 click MudarCamera
 click MudarCamera
