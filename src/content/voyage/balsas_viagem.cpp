@@ -90,6 +90,7 @@ struct Placa {
     float alto;     ///< board height
     float altura;   ///< board middle above the sign's origin
     float letra;    ///< height of one line of text
+    bool dosDoisLados = false;  ///< lettered on the back too (a marker in open water is come at from anywhere)
 };
 
 void placa(engine::World& w, SceneObject& pai, const Vec3& onde, const std::string& texto, const Placa& p) {
@@ -97,21 +98,27 @@ void placa(engine::World& w, SceneObject& pai, const Vec3& onde, const std::stri
     for (float s : {-1.0f, 1.0f}) c.caixa(1, {s * p.largura * 0.42f, p.altura / 2, -0.12f}, {0.2f, p.altura, 0.2f});
     c.caixa(0, {0, p.altura, 0}, {p.largura, p.alto, 0.12f});
     c.caixa(2, {0, p.altura, -0.05f}, {p.largura + 0.4f, p.alto + 0.4f, 0.1f});
+    // Lettered on the back too: a white board on the frame's back.
+    if (p.dosDoisLados) c.caixa(0, {0, p.altura, -0.16f}, {p.largura, p.alto, 0.02f});
     SceneObject* o = w.createObject("Placa", &pai);
     o->setLocalPosition(onde);
     o->addComponent<engine::MeshRenderer>(c.malha("Placa"),
                                           std::vector<engine::MaterialPtr>{mat("Placa", {0.97f, 0.97f, 0.93f}),
                                                                            mat("Poste", {0.35f, 0.3f, 0.25f}),
                                                                            mat("Moldura", {0.05f, 0.15f, 0.4f})});
-    SceneObject* letreiro = w.createObject("Letreiro", o);
+    auto letreiro = [&](const char* nome, float z, float rumo) {
+        SceneObject* l = w.createObject(nome, o);
+        l->setLocalPosition({0, p.altura, z});
+        l->setLocalEulerAngles({0, rumo, 0});
+        auto* t = l->addComponent<engine::Text3D>();
+        t->text = texto;
+        t->characterSize = p.letra;
+        t->bold = true;
+        t->setGradient(Color{0.05f, 0.2f, 0.55f}, Color{0.02f, 0.1f, 0.3f});
+    };
     // Text3D reads from its local -z: turned round, it reads from the river.
-    letreiro->setLocalPosition({0, p.altura, 0.08f});
-    letreiro->setLocalEulerAngles({0, 180, 0});
-    auto* t = letreiro->addComponent<engine::Text3D>();
-    t->text = texto;
-    t->characterSize = p.letra;
-    t->bold = true;
-    t->setGradient(Color{0.05f, 0.2f, 0.55f}, Color{0.02f, 0.1f, 0.3f});
+    letreiro("Letreiro", 0.08f, 180);
+    if (p.dosDoisLados) letreiro("Letreiro de trás", -0.2f, 0);
 }
 
 // Where a tug leaves a barge: a floating landing along the bank side of the volume, two
@@ -217,6 +224,6 @@ SceneObject* MontarMarcaAcoplamento(engine::World& w) {
     bóia->addComponent<engine::MeshRenderer>(c.malha("Boia de retorno"),
                                              std::vector<engine::MaterialPtr>{mat("Laranja", {1.0f, 0.45f, 0.05f}, 0.5f),
                                                                               mat("Mastro", {0.9f, 0.9f, 0.9f})});
-    placa(w, *bóia, {0, 1.5f, 0}, "RETORNO\nDA BALSA", Placa{8.0f, 2.8f, 4.5f, 1.1f});
+    placa(w, *bóia, {0, 1.5f, 0}, "RETORNO\nDA BALSA", Placa{8.0f, 2.8f, 4.5f, 1.1f, true});
     return t;
 }
