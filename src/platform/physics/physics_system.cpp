@@ -666,11 +666,20 @@ struct PhysicsSystem::Impl {
             }
         }
         // A volume entirely under a field touches none of its triangles: test its column too.
+        // Only when its centre is under the surface: the plane of the triangle below a centre
+        // over the surface, carried out to the ends of a long box, rises above the real
+        // ground wherever the ground bends (a hull over a steep bed off a quay's end would be
+        // lifted out of deep water). A volume over the surface that reaches into the ground
+        // touches its triangles, and those contacts are tested above.
         Vec3 center = fromBt(v.object.getWorldTransform().getOrigin());
         for (std::uint32_t i : fieldsAround(center)) {
+            const StaticProxy& f = *fields[i];
+            const Vec3 local = f.toLocal.transformPoint(center);
+            float h;
+            if (!f.field->heightAtLocal(local.x, local.z, h) || local.y > h) continue;
             float depth;
             Vec3 dir;
-            if (fieldPenetration(*fields[i], v, center, depth, dir)) consider(depth, dir);
+            if (fieldPenetration(f, v, center, depth, dir)) consider(depth, dir);
         }
         return deepest;
     }

@@ -162,10 +162,6 @@ struct Encalhe {
     const char* porquê;
 };
 const Encalhe kPilotoEncalha[] = {
-    {"AJT", "its way round the Panair pier's tip turns back into the pier (put back at -2780 -78)"},
-    {"EXP", "lying alongside the speedboat float, straight ahead it is lifted at -3009 -90.5, 12 past the float's end"},
-    {"CLS", "rounding the Panair pier's tip it touches the pier (put back at -2796 -96)"},
-    {"FRY", "past the Panair pier it turns north into the pier (put back at -2775 -77)"},
     {"BOI", "down the Puraquequara channel it cuts toward the basin and meets the channel's west bank at z 284"},
 };
 

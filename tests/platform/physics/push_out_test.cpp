@@ -115,6 +115,23 @@ TEST_F(PushOut, DisabledShapeOrTemplateTerrainPushesNothing) {
     EXPECT_EQ(hull->position(), Vec3(5, 2.5f, 5));
 }
 
+// A river bed that is level off a quay's end and then drops steeply: a long hull over the
+// drop lies well clear of the ground everywhere, though the plane of the triangle under its
+// centre, carried out to its stern, rises above its keel.
+TEST(PushOutBentField, LongBoxOverABendInTheBedIsNotLifted) {
+    enginetest::TestWorld w;
+    std::vector<float> h;
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 21; ++c) h.push_back(c < 5 ? -2.0f : -2.0f - 2.0f * static_cast<float>(c - 5));
+    ASSERT_TRUE(w->createObject("leito")->addComponent<HeightFieldShape>()->setHeights(21, 11, h, 1.0f));
+    SceneObject* hull = w->createObject("casco");
+    hull->setPosition({10, 1, 5});  // keel at 0, the bed 2 below it at the stern, 12 at the centre
+    hull->addComponent<Body>();
+    hull->addComponent<BoxVolume>()->setSize({16, 2, 2});
+    w->step(0.02f);
+    EXPECT_EQ(hull->position(), Vec3(10, 1, 5));
+}
+
 TEST(PushOutMesh, BodyOnAParentIsLiftedOutOfAMeshFloor) {
     enginetest::TestWorld w;
     SceneObject* floor = w->createObject("piso");
