@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/render/desktop_renderer.h"
 
 namespace {
@@ -33,6 +35,17 @@ private:
     std::string old_;
 };
 
+/// A display number no X server holds: other runs start theirs on low numbers and on
+/// numbers from 99 to 199, so look well above those for one without a lock or a socket.
+std::string DisplayWithoutServer() {
+    for (int n = 900; n < 1000; ++n) {
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (::access(lock.c_str(), F_OK) != 0 && ::access(socket.c_str(), F_OK) != 0) return ":" + std::to_string(n);
+    }
+    return ":999";
+}
+
 }  // namespace
 
 TEST(WindowFailure, NoDisplayGivesAReasonInsteadOfAWindow) {
@@ -40,8 +53,8 @@ TEST(WindowFailure, NoDisplayGivesAReasonInsteadOfAWindow) {
         const char* display;
         const char* mentions;
     };
-    // Display 198 has no server: tests that start Xvfb stop below it.
-    const Case cases[] = {{nullptr, "DISPLAY"}, {"", "DISPLAY"}, {":198", ":198"}};
+    const std::string free = DisplayWithoutServer();
+    const Case cases[] = {{nullptr, "DISPLAY"}, {"", "DISPLAY"}, {free.c_str(), free.c_str()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.display ? c.display : "(unset)");
         DisplayVariable scope(c.display);
