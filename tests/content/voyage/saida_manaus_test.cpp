@@ -154,17 +154,6 @@ int MotorDeCruzeiro(Biblioteca& b, ConfBarco& barco) {
     return melhor;
 }
 
-// Classes whose way out the autopilot itself (in keyboard mode, its own) runs aground: the
-// hands cannot do better than the pilot they follow. Found by this table; left for the
-// autopilot and the harbour. SAIDA_TODAS=1 in the environment plays them all the same.
-struct Encalhe {
-    const char* classe;
-    const char* porquê;
-};
-const Encalhe kPilotoEncalha[] = {
-    {"BOI", "down the Puraquequara channel it cuts toward the basin and meets the channel's west bank at z 284"},
-};
-
 using Caso = std::tuple<const char*, int>;
 
 class SaidaManaus : public ::testing::TestWithParam<Caso> {};
@@ -225,8 +214,6 @@ TEST_P(SaidaManaus, LeavesTheHarbourWithTheModesControlsWithoutGrounding) {
     engine::World& w = *c.w;
     Biblioteca& b = *c.partilhado.biblioteca;
     Sistema& s = *c.partilhado.sistema;
-    for (const Encalhe& e : kPilotoEncalha)
-        if (classe == e.classe && !getenv("SAIDA_TODAS")) GTEST_SKIP() << classe << ": " << e.porquê;
     ConfBarco* barco = MaisCurto(b, classe);
     ASSERT_NE(barco, nullptr) << classe;
     Player* j = NovaViagem(c, *barco, MotorDeCruzeiro(b, *barco), modo);
