@@ -62,6 +62,7 @@ void TelaFinal::FinalizarTexto(int savePoint, Player& j, const std::string& Hora
     const engine::Ref<engine::Label>* rotulos[10] = {&StatusViag, &Rendimento, &GemasGanho, &OutroGanho,
                                                       &Nomeclatur, &MotorReves, &HorarioSlv, &TtlConsumo,
                                                       &Percorrido, &EmbAluguel};
+    if (AvisoFoto) AvisoFoto->text.clear();
     std::string linha;
     for (std::size_t i = 0; i < 10; ++i) {
         Escrever(*rotulos[i], r.linhas[i]);

@@ -35,6 +35,9 @@ public:
     engine::Ref<engine::Label> TtlConsumo;  ///< "Consumido: … L"
     engine::Ref<engine::Label> Percorrido;  ///< "Trajetória: … Km"
     engine::Ref<engine::Label> EmbAluguel;  ///< "Fretes: R$ …"
+    /// Where a photo taken from the report went: said on the card, since a message box
+    /// over the card would hide its title.
+    engine::Ref<engine::Label> AvisoFoto;
     engine::Ref<engine::SceneObject> BotaoDobrar;  ///< the double-the-earnings advert button
     engine::Ref<Biblioteca> biblioteca;     ///< the shared catalog: its BarcoDef gets the fuel left
     engine::Ref<Player> Jogador;            ///< the vessel whose leg is reported; set by FinalizarTexto

@@ -191,9 +191,17 @@ void TelaJogo::Fotografar() {
     schedule(kVoltarControles, 0.5f, [this, caminho] {
         AtivarPainel(painelAntesDaFoto_);
         // Said after the picture, so the message is not in it.
-        InformarGanho(caminho.empty() ? std::string("Não foi possível salvar a foto: a pasta de imagens não pôde ser "
-                                                    "criada.")
-                                      : "Foto salva em " + caminho);
+        const std::string texto = caminho.empty() ? std::string("Não foi possível salvar a foto: a pasta de imagens "
+                                                                 "não pôde ser criada.")
+                                                  : "Foto salva em " + caminho;
+        engine::SceneObject* painel = painelAntesDaFoto_ == 3 ? ObjetoPainel(3) : nullptr;
+        TelaFinal* relatório = painel ? painel->getComponent<TelaFinal>() : nullptr;
+        if (relatório && relatório->AvisoFoto) {
+            relatório->AvisoFoto->text = texto;
+            engine::log::info("mensagem: " + texto);
+        } else {
+            InformarGanho(texto);
+        }
     });
 }
 

@@ -219,5 +219,10 @@ TEST(TelaFinalFoto, PhotoFromTheReportReturnsToItAndSaysWhere) {
     EXPECT_TRUE(std::filesystem::is_directory(pasta));
     t.Passar(0.6f);
     EXPECT_TRUE(t.tela->Painel[3]->activeSelf());
-    EXPECT_EQ(t.tela->Mensagem->text, "Foto salva em " + pedidos[0]);
+    // On the card, not in the message box that would cover the report's title.
+    EXPECT_EQ(t.texto("AvisoFoto"), "Foto salva em " + pedidos[0]);
+    EXPECT_FALSE(t.tela->Mensagem->object().parent()->activeSelf());
+    // A new report starts without the last one's notice.
+    t.tela->FinalizarPartida(1, "Itacoatiara");
+    EXPECT_EQ(t.texto("AvisoFoto"), "");
 }

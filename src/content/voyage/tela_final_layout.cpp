@@ -52,6 +52,15 @@ void MontarRelatorio(World& w, SceneObject* painel, TelaJogo* tela) {
         rel->*campos[i] = l;
     }
 
+    // Between the lines and the buttons; a long pictures path shrinks to stay on one line.
+    engine::Label* aviso = TextoEm(w, card, "AvisoFoto", "", {0, 0}, {48, 440}, {624, 30}, 15, kTextoFraco,
+                                   HAlign::Left, {0, 0});
+    aviso->wrap = false;
+    aviso->bestFit = true;
+    aviso->bestFitMinSize = 9;
+    aviso->bestFitMaxSize = 15;
+    rel->AvisoFoto = aviso;
+
     engine::Button* concluir =
         Botao(w, card, "Concluir", "Concluir", {1, 1}, {-28, -22}, {200, 54}, kBotaoForte, 20, {1, 1});
     concluir->onClick.add<TelaFinal>(rel, std::function<void(TelaFinal&)>([](TelaFinal& r) { r.Concluir(); }));
