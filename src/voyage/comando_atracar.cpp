@@ -178,17 +178,7 @@ int ComandoAtracar::Pendentes(const Player& jogador) const {
 }
 
 void ComandoAtracar::Teclas(engine::World& world, bool w, bool s) {
-    engine::Input& input = world.input();
-    if (w != seguraW_) {
-        if (w) input.keyDown("w");
-        else input.keyUp("w");
-        seguraW_ = w;
-    }
-    if (s != seguraS_) {
-        if (s) input.keyDown("s");
-        else input.keyUp("s");
-        seguraS_ = s;
-    }
+    teclas_.Segurar(world.input(), w, s, false, false);
 }
 
 ComandoAtracar::Resultado ComandoAtracar::Terminar(engine::World& world, Resultado r) {

@@ -73,6 +73,6 @@ private:
     bool parado_ = false;  ///< alongside: stopping and waiting
     double desdeTroca_ = 0;  ///< game time of the last change (or of stopping)
     int últimosPendentes_ = -1;
-    bool seguraW_ = false, seguraS_ = false;
+    TeclasSeguradas teclas_;
     std::string motivo_;
 };

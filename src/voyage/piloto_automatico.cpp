@@ -252,7 +252,7 @@ void PilotoAutomatico::Planejar(const Player& jogador) {
     próximo_ = 0;
 }
 
-void PilotoAutomatico::Teclas(engine::Input& input, bool w, bool s, bool a, bool d) {
+void TeclasSeguradas::Segurar(engine::Input& input, bool w, bool s, bool a, bool d) {
     const std::pair<const char*, bool> quer[] = {{"w", w}, {"s", s}, {"a", a}, {"d", d}};
     for (const auto& [tecla, segurar] : quer) {
         const bool segura = seguradas_.count(tecla) > 0;
@@ -273,7 +273,7 @@ void PilotoAutomatico::DarRé(const Player& jogador) {
 }
 
 PilotoAutomatico::Estado PilotoAutomatico::Terminar(engine::Input& input, Estado e) {
-    Teclas(input, false, false, false, false);
+    teclas_.Segurar(input, false, false, false, false);
     estado_ = e;
     return e;
 }
@@ -386,8 +386,8 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
             const float desejada = -std::max(0.3f, std::min(1.5f, 0.3f * cruzeiro));
             const float erroCais = engine::wrapDegrees180(rumoRé_ - jogador.object().eulerAngles().y);
             const float e = réReta_ ? erroCais : erroRé;
-            Teclas(input, jogador.Velocidade < desejada - passo * 0.5f, jogador.Velocidade > desejada + passo * 0.5f,
-                   e < -kZonaRumo, e > kZonaRumo);
+            teclas_.Segurar(input, jogador.Velocidade < desejada - passo * 0.5f,
+                            jogador.Velocidade > desejada + passo * 0.5f, e < -kZonaRumo, e > kZonaRumo);
             return Estado::Navegando;
         }
     }
@@ -428,7 +428,7 @@ PilotoAutomatico::Estado PilotoAutomatico::Passo(engine::World& world, Player& j
     // A turn that would swing the stern onto a bank waits until the way ahead gives room.
     const bool bombordo = erro < -kZonaRumo && PopaLivre(mapa_, jogador, -kGiroTeste);
     const bool boreste = erro > kZonaRumo && PopaLivre(mapa_, jogador, kGiroTeste);
-    Teclas(input, acelerar, frear, bombordo, boreste);
+    teclas_.Segurar(input, acelerar, frear, bombordo, boreste);
     return Estado::Navegando;
 }
 
@@ -464,22 +464,8 @@ void AproximaçãoAlinhada::PosiçãoNaLinha(engine::Vec3 alvo, float rumo, engi
     através = dx * std::cos(r) - dz * std::sin(r);
 }
 
-void AproximaçãoAlinhada::Teclas(engine::Input& input, bool w, bool s, bool a, bool d) {
-    const std::pair<const char*, bool> quer[] = {{"w", w}, {"s", s}, {"a", a}, {"d", d}};
-    for (const auto& [tecla, segurar] : quer) {
-        const bool segura = seguradas_.count(tecla) > 0;
-        if (segurar && !segura) {
-            input.keyDown(tecla);
-            seguradas_.insert(tecla);
-        } else if (!segurar && segura) {
-            input.keyUp(tecla);
-            seguradas_.erase(tecla);
-        }
-    }
-}
-
 AproximaçãoAlinhada::Estado AproximaçãoAlinhada::Terminar(engine::Input& input, Estado e) {
-    Teclas(input, false, false, false, false);
+    teclas_.Segurar(input, false, false, false, false);
     estado_ = e;
     return e;
 }
@@ -555,6 +541,6 @@ AproximaçãoAlinhada::Estado AproximaçãoAlinhada::Passo(engine::World& world,
     if (std::fabs(erro) > 20 || std::fabs(através) > 6) queria = std::min(queria, 0.45f);
     const bool acelerar = jogador.Velocidade < queria - passo * 0.5f;
     const bool frear = jogador.Velocidade > queria + passo * 0.5f;
-    Teclas(input, acelerar, frear, erro < -kZonaRumoLinha, erro > kZonaRumoLinha);
+    teclas_.Segurar(input, acelerar, frear, erro < -kZonaRumoLinha, erro > kZonaRumoLinha);
     return Estado::Navegando;
 }

@@ -17,6 +17,16 @@ class Input;
 class MapaRio;
 class Player;
 
+/// The keys of keyboard mode an autopilot holds: each goes down or up only when what is
+/// wanted of it changes, as a player's fingers do, so the input sees one press per hold.
+class TeclasSeguradas {
+public:
+    void Segurar(engine::Input& input, bool w, bool s, bool a, bool d);
+
+private:
+    std::set<std::string> seguradas_;
+};
+
 /// Waypoints from `de` to `para` over water: along the river's route between the two
 /// points' projections, cut short wherever the straight line keeps `folga` units off the
 /// banks. Without a map (or when the straight line is clear) just `para`. y is 0.
@@ -73,7 +83,6 @@ private:
     /// Backs out, turning toward the way, three quarters of a hull length (8 to 20 units)
     /// before going ahead again; nothing without a reverser.
     void DarRé(const Player& jogador);
-    void Teclas(engine::Input& input, bool w, bool s, bool a, bool d);
     Estado Falhar(engine::Input& input, std::string motivo);
     Estado Terminar(engine::Input& input, Estado e);
 
@@ -97,7 +106,7 @@ private:
     engine::Vec3 inícioRé_;     ///< where going astern began
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
-    std::set<std::string> seguradas_;
+    TeclasSeguradas teclas_;
 };
 
 /// Brings a vessel onto a line and along it, as a player lines a tug up behind a barge: to a
@@ -135,6 +144,5 @@ private:
     double limiteLinha_ = 0;  ///< game seconds allowed on the line, set when it is taken
     Estado estado_ = Estado::Navegando;
     std::string motivo_;
-    std::set<std::string> seguradas_;
-    void Teclas(engine::Input& input, bool w, bool s, bool a, bool d);
+    TeclasSeguradas teclas_;
 };
