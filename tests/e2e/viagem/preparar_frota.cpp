@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "records/dados_gerais.h"
 #include "records/sistema.h"
+#include "um_barco.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -18,17 +19,6 @@ int main(int argc, char** argv) {
     engine::World mundo(cfg);
     mundo.createPersistent("Sistema")->addComponent<Sistema>();
 
-    DadosGerais d;
-    d.EmbJogador = argv[2];
-    d.Titulo = {true};
-    d.Codigos = {argv[2]};
-    d.Nomeclatura = {"Curumim"};
-    d.PortoRegistro = {"Manaus"};
-    d.Pinturas = {"0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
-    d.Combustivel = {100};
-    d.Fretante = {0};
-    d.Defensas = {2};
-    d.Motores = {1};
-    d.Reversores = {1};
+    DadosGerais d = UmBarcoDoJogador(argv[2], "Curumim", 100, 1, 1);
     return Sistema::SalvarDados(d) ? 0 : 1;
 }

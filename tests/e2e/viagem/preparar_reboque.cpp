@@ -15,6 +15,7 @@
 #include "records/dados_gerais.h"
 #include "records/partida.h"
 #include "records/sistema.h"
+#include "um_barco.h"
 #include "world/geo/mundo_rio.h"
 
 int main(int argc, char** argv) {
@@ -34,18 +35,7 @@ int main(int argc, char** argv) {
     engine::World mundo(cfg);
     mundo.createPersistent("Sistema")->addComponent<Sistema>();
 
-    DadosGerais d;
-    d.EmbJogador = "RBC22-8.5";
-    d.Titulo = {true};
-    d.Codigos = {"RBC22-8.5"};
-    d.Nomeclatura = {"Curupira"};
-    d.PortoRegistro = {"Manaus"};
-    d.Pinturas = {"0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
-    d.Combustivel = {400};
-    d.Fretante = {0};
-    d.Defensas = {2};
-    d.Motores = {12};
-    d.Reversores = {5};
+    DadosGerais d = UmBarcoDoJogador("RBC22-8.5", "Curupira", 400, 12, 5);
     d.Moedas = 1000;
     Configuracoes config;
     config.Controles = 3;  // the autopilot drives by the keyboard

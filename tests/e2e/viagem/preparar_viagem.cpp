@@ -20,8 +20,10 @@
 //   viagem_preparar_dados DIR descarga  outbound on the line to the Costa da Terra Nova, in front of
 //                                     the Porto do Careiro with passengers and goods to put ashore
 //   viagem_preparar_dados DIR antes-ps01  outbound on "Manaus - Itacoatiara", 80 units before PS-01
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/world/mundo_cena.h"
 #include "platform/core/world.h"
@@ -29,6 +31,7 @@
 #include "records/dados_gerais.h"
 #include "records/partida.h"
 #include "records/sistema.h"
+#include "um_barco.h"
 #include "world/geo/mundo_rio.h"
 
 namespace {
@@ -73,13 +76,14 @@ bool concorrenteDiante(const GeografiaRio& g, const std::string& nome, float adi
 
 int main(int argc, char** argv) {
     const std::string caso = argc == 3 ? argv[2] : "";
-    if (caso != "ida" && caso != "volta" && caso != "noite" && caso != "rivais" && caso != "rivais-porto" && caso != "rivais-noite" &&
-        caso != "rivais-lado" && caso != "rivais-noite-lado" && caso != "rivais-noite-luzes" && caso != "rivais-noite-meia" && caso != "atracado" &&
-        caso != "descarga" && caso != "antes-ps01") {
-        std::fprintf(stderr,
-                     "usage: %s DIR ida|volta|noite|rivais|rivais-porto|rivais-noite|rivais-lado|rivais-noite-lado|"
-                     "rivais-noite-luzes|rivais-noite-meia|atracado|descarga|antes-ps01\n",
-                     argv[0]);
+    const std::vector<std::string> casos = {"ida",          "volta",       "noite",
+                                            "rivais",       "rivais-porto", "rivais-noite",
+                                            "rivais-lado",  "rivais-noite-lado", "rivais-noite-luzes",
+                                            "rivais-noite-meia", "atracado", "descarga", "antes-ps01"};
+    if (std::find(casos.begin(), casos.end(), caso) == casos.end()) {
+        std::string lista;
+        for (const std::string& c : casos) lista += (lista.empty() ? "" : "|") + c;
+        std::fprintf(stderr, "usage: %s DIR %s\n", argv[0], lista.c_str());
         return 2;
     }
     GeografiaRio g;
@@ -93,18 +97,7 @@ int main(int argc, char** argv) {
     engine::World mundo(cfg);
     mundo.createPersistent("Sistema")->addComponent<Sistema>();
 
-    DadosGerais d;
-    d.EmbJogador = "LAN9.5-2.6";
-    d.Titulo = {true};
-    d.Codigos = {"LAN9.5-2.6"};
-    d.Nomeclatura = {"Curumim"};
-    d.PortoRegistro = {"Manaus"};
-    d.Pinturas = {"0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
-    d.Combustivel = {100};
-    d.Fretante = {0};
-    d.Defensas = {2};
-    d.Motores = {1};
-    d.Reversores = {1};
+    DadosGerais d = UmBarcoDoJogador("LAN9.5-2.6", "Curumim", 100, 1, 1);
 
     ::Partida p;
     bool ok = true;
